@@ -1,0 +1,187 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
+#include "engine/resources/AssetError.h"
+#include "engine/scene/SceneManager.h"
+
+#ifndef SCOPEFORGE_ASSETS_DIR
+#define SCOPEFORGE_ASSETS_DIR "assets"
+#endif
+
+namespace {
+
+// A short scripted look at the game for machines without a display.
+constexpr const char* kDemoScript = R"(# headless demo: the splash hands over to the merge scene
+print scene
+wait 1.2
+print scene
+print store Coin
+print format 1234567 1
+)";
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "scopeforge";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "scopeforge";
+    }
+    return "scopeforge-data";
+}
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    std::string assetsDir = SCOPEFORGE_ASSETS_DIR;
+    std::optional<std::uint32_t> seed;
+    std::optional<double> clock;
+    std::string screen = "1080x1920";
+    int fps = 30;
+    long frames = -1;
+    std::string screenshot;
+};
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    try {
+        size_t used = 0;
+        w = std::stoi(text.substr(0, x), &used);
+        if (used != x) {
+            return false;
+        }
+        h = std::stoi(text.substr(x + 1), &used);
+        return used == text.size() - x - 1 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    } catch (...) {
+        return false;
+    }
+}
+
+int RunScripted(const Options& options, std::istream& script) {
+    ScriptRunner runner(std::cout, std::cerr, options.fps, options.headless);
+    int status = 0;
+    try {
+        status = runner.Run(script);
+    } catch (const engine::AssetError& e) {
+        std::cout.flush();
+        std::cerr << "error: " << e.what() << "\n";
+        status = 3;
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "error: " << e.what() << "\n";
+        status = 3;
+    }
+    return status;
+}
+
+}  // namespace
+
+int GameApp::Main(int argc, char** argv) {
+    CLI::App cli{"ScopeForge: merge weapons, then take them on sniper missions."};
+    Options options;
+    cli.add_flag("--headless", options.headless, "No window, no GPU, no audio device (tests and tools)");
+    cli.add_option("--script", options.script, "Run an automation script (FILE, or - for standard input)");
+    cli.add_option("--data-dir", options.dataDir, "Folder of the save store and other per-player files")
+        ->default_str(DefaultDataDir().string());
+    cli.add_option("--assets", options.assetsDir, "Folder of the authored data")->default_str(options.assetsDir);
+    cli.add_option("--seed", options.seed, "Seed of every random draw (default: the time)");
+    cli.add_option("--clock", options.clock, "Wall clock at start, UTC seconds; then advances with frames");
+    cli.add_option("--screen", options.screen, "Native screen size in pixels, WxH")->default_str(options.screen);
+    cli.add_option("--fps", options.fps, "Frames per second of scripted time")->default_str("30")->check(CLI::Range(1, 1000));
+    cli.add_option("--frames", options.frames, "Run this many frames, then exit (with --screenshot, take it then)");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG (windowed runs, with --frames)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    engine::EngineConfig config;
+    config.assetsDir = options.assetsDir;
+    config.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    config.seed = options.seed ? *options.seed
+                               : static_cast<std::uint32_t>(
+                                     std::chrono::system_clock::now().time_since_epoch().count());
+    if (!ParseScreen(options.screen, config.screenWidth, config.screenHeight)) {
+        std::cerr << "error: --screen needs WxH, for example 1080x1920\n";
+        return 2;
+    }
+
+    const bool scripted = !options.script.empty() || options.frames >= 0;
+    if (!scripted && !options.headless && !HasDisplay()) {
+        std::cerr << "No display found: running a short headless demo script instead of the window.\n";
+        options.headless = true;
+    }
+    const bool demo = !scripted;
+    if (scripted || demo) {
+        // Scripted time: the wall clock advances with the frames, from the given or real start.
+        config.clock = options.clock ? *options.clock
+                                     : std::chrono::duration<double>(
+                                           std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+
+    std::ifstream scriptFile;
+    std::istringstream inline_script;
+    std::istream* script = nullptr;
+    if (!options.script.empty()) {
+        if (options.script == "-") {
+            script = &std::cin;
+        } else {
+            scriptFile.open(options.script);
+            if (!scriptFile) {
+                std::cerr << "error: cannot read script " << options.script << "\n";
+                return 2;
+            }
+            script = &scriptFile;
+        }
+    } else if (options.frames >= 0) {
+        inline_script.str("frames " + std::to_string(options.frames) + "\n" +
+                          (options.screenshot.empty() ? "" : "screenshot " + options.screenshot + "\n"));
+        script = &inline_script;
+    } else {
+        inline_script.str(kDemoScript);
+        script = &inline_script;
+    }
+
+    int status = 0;
+    try {
+        engine::Engine::Start(config);
+        engine::SceneManager::LoadNow(0);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        try {
+            engine::Engine::Stop();
+        } catch (...) {
+        }
+        return 3;
+    }
+    status = RunScripted(options, *script);
+    try {
+        engine::Engine::Stop();
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        if (status == 0) {
+            status = 3;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,48 @@
+#include "engine/platform/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/Screen.h"
+#include "engine/resources/DataAssets.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+int g_tweenHook = 0;
+}  // namespace
+
+void Engine::Start(const EngineConfig& config) {
+    Resources::SetRoot(config.assetsDir);
+    DataAssets::Clear();
+    Application::SetPersistentDataPath(config.dataDir);
+    KeyValueStore::Open(config.dataDir);
+    Random::Seed(config.seed);
+    if (config.clock) {
+        Clock::SetScripted(*config.clock);
+    } else {
+        Clock::UseSystem();
+    }
+    Screen::SetNative(config.screenWidth, config.screenHeight);
+    Time::Reset();
+    Input::Reset();
+    if (g_tweenHook == 0) {
+        g_tweenHook = FrameLoop::AddHook(FramePhase::Tweens, [] { TweenManager::Update(); });
+    }
+    SceneManager::LoadBuildSettings();
+}
+
+void Engine::Stop() {
+    TweenManager::KillAll();
+    FrameLoop::Shutdown();
+    KeyValueStore::Close();
+}
+
+}  // namespace engine

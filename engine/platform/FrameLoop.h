@@ -1,0 +1,35 @@
+#pragma once
+// One frame of the game, in the engine's fixed order: time; frame-start work (input, platform
+// callbacks, scene load progress); starts; fixed steps of 0.02 s of scaled time by an
+// accumulator (none while the time scale is 0); per-frame hooks; delayed calls and routines;
+// tweens; late hooks; end-of-frame waits; deferred destruction; scene switch; drawing; and the
+// store's commit of the frame's writes. Engine systems (tweens, physics, UI events, drawing)
+// plug into their phase with AddHook.
+#include <functional>
+
+namespace engine {
+
+enum class FramePhase {
+    FrameStart,  // after input, before any component hook (platform callbacks land here)
+    FixedStep,   // after each fixed step's FixedUpdate (physics contacts)
+    PreUpdate,   // before per-frame hooks (UI pointer events)
+    Tweens,      // after delayed calls and routines
+    Render,      // after the scene switch
+};
+
+class FrameLoop {
+public:
+    // Runs one frame lasting the given unscaled seconds.
+    static void RunFrame(double unscaledSeconds);
+    // Adds work to a phase; returns an id for RemoveHook.
+    static int AddHook(FramePhase phase, std::function<void()> fn);
+    static void RemoveHook(int id);
+    // The fixed-step accumulator (scaled seconds not yet stepped).
+    static double Accumulator();
+    // Commits the store and destroys every object (program end).
+    static void Shutdown();
+    // Tests: forgets the accumulator (hooks stay).
+    static void Reset();
+};
+
+}  // namespace engine

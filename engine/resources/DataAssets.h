@@ -1,0 +1,51 @@
+#pragma once
+// Typed data assets (catalogues and tables authored as JSON) loaded by resource path and kept
+// for the life of the program. A data asset type A provides
+//     static A FromJson(const nlohmann::json& json, const std::string& file);
+// which throws AssetError naming the file and the field when the data is malformed.
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+template <typename A>
+concept DataAssetType = requires(const nlohmann::json& j, const std::string& f) {
+    { A::FromJson(j, f) } -> std::same_as<A>;
+};
+
+template <typename A>
+inline constexpr bool IsDataAsset = DataAssetType<A>;
+
+class DataAssets {
+public:
+    // The asset at a resource path, parsed once.
+    template <typename A>
+    static std::shared_ptr<const A> Load(const std::string& resourcePath) {
+        auto& cache = Cache();
+        const auto key = std::make_pair(std::type_index(typeid(A)), resourcePath);
+        if (auto it = cache.find(key); it != cache.end()) {
+            return std::static_pointer_cast<const A>(it->second);
+        }
+        const auto json = Resources::LoadJson(resourcePath);
+        auto asset = std::make_shared<const A>(A::FromJson(*json, Resources::DisplayName(resourcePath)));
+        cache[key] = asset;
+        return asset;
+    }
+    // Forgets every loaded asset (tests that rewrite files, a new assets folder).
+    static void Clear() { Cache().clear(); }
+
+private:
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& Cache() {
+        static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+        return cache;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Loads authored files by resource path. A resource path such as "UI/WarningUi" names the file
+// assets/UI/WarningUi.json under the assets folder; a path that would leave that folder is
+// refused. Parsed JSON is cached per path for the life of the program (assets are read-only).
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/AssetError.h"
+
+namespace engine {
+
+class Resources {
+public:
+    // Sets the assets folder; clears every cache.
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+
+    // The file of a resource path (extension added when the path has none); throws AssetError
+    // when the path is empty, absolute or leaves the assets folder.
+    static std::filesystem::path Resolve(const std::string& resourcePath, const std::string& extension = ".json");
+    // True when the resource's file exists (a refused path does not exist).
+    static bool Exists(const std::string& resourcePath, const std::string& extension = ".json");
+
+    // The file's text; throws AssetError when it is missing or unreadable.
+    static std::string LoadText(const std::string& resourcePath, const std::string& extension = ".json");
+    // The parsed JSON of a resource (cached); throws AssetError naming the file on bad JSON.
+    static std::shared_ptr<const nlohmann::json> LoadJson(const std::string& resourcePath);
+    // The file name shown in errors for a resource path, e.g. "UI/WarningUi.json".
+    static std::string DisplayName(const std::string& resourcePath, const std::string& extension = ".json");
+
+    // Clears cached files (tests that rewrite assets).
+    static void ClearCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/scene/Prefab.h"
+
+#include <set>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {"name", "active", "layer", "tag", "rect", "transform",
+                                           "components", "children", "template"};
+
+std::string LastElement(const std::string& resourcePath) {
+    const auto slash = resourcePath.find_last_of('/');
+    return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+}
+
+void ReadTransform(const nlohmann::json& j, Transform& t, LoadContext& ctx, const std::string& path) {
+    if (!j.is_object()) {
+        ctx.Fail(path, "expected an object");
+    }
+    for (const auto& [key, value] : j.items()) {
+        const std::string field = path + "." + key;
+        if (key == "position") {
+            glm::vec3 v;
+            FieldCodec<glm::vec3>::Read(value, v, ctx, field);
+            t.SetLocalPosition(v);
+        } else if (key == "rotation") {
+            glm::quat q;
+            FieldCodec<glm::quat>::Read(value, q, ctx, field);
+            t.SetLocalRotation(q);
+        } else if (key == "scale") {
+            glm::vec3 v;
+            FieldCodec<glm::vec3>::Read(value, v, ctx, field);
+            t.SetLocalScale(v);
+        } else {
+            ctx.Fail(field, "unknown transform field");
+        }
+    }
+}
+
+void ReadRect(const nlohmann::json& j, RectTransform& r, LoadContext& ctx, const std::string& path) {
+    if (!j.is_object()) {
+        ctx.Fail(path, "expected an object");
+    }
+    using Setter = void (RectTransform::*)(glm::vec2);
+    static const std::map<std::string, Setter> setters = {
+        {"anchorMin", &RectTransform::SetAnchorMin},
+        {"anchorMax", &RectTransform::SetAnchorMax},
+        {"pivot", &RectTransform::SetPivot},
+        {"anchoredPosition", &RectTransform::SetAnchoredPosition},
+        {"sizeDelta", &RectTransform::SetSizeDelta},
+    };
+    // Anchors and pivot first, so that the position and size apply to the final frame.
+    for (const char* key : {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"}) {
+        if (j.contains(key)) {
+            glm::vec2 v;
+            FieldCodec<glm::vec2>::Read(j.at(key), v, ctx, path + "." + key);
+            (r.*setters.at(key))(v);
+        }
+    }
+    for (const auto& [key, value] : j.items()) {
+        if (key == "scale") {
+            glm::vec3 v;
+            FieldCodec<glm::vec3>::Read(value, v, ctx, path + "." + key);
+            r.SetLocalScale(v);
+        } else if (key == "rotation") {
+            glm::quat q;
+            FieldCodec<glm::quat>::Read(value, q, ctx, path + "." + key);
+            r.SetLocalRotation(q);
+        } else if (setters.find(key) == setters.end()) {
+            ctx.Fail(path + "." + key, "unknown rect field");
+        }
+    }
+}
+
+void ReadComponents(const nlohmann::json& list, GameObject* object, LoadContext& ctx, const std::string& path) {
+    if (!list.is_array()) {
+        ctx.Fail(path, "expected a list of components");
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& entry = list[i];
+        const std::string where = path + "[" + std::to_string(i) + "]";
+        if (!entry.is_object() || !entry.contains("type") || !entry.at("type").is_string()) {
+            ctx.Fail(where, "expected an object with a \"type\"");
+        }
+        const std::string typeName = entry.at("type").get<std::string>();
+        const ComponentType* type = ComponentRegistry::Find(typeName);
+        if (type == nullptr) {
+            ctx.Fail(where + ".type", "unknown component type '" + typeName + "'");
+        }
+        Component* component = object->AddComponentDeferred(type->create());
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "type") {
+                continue;
+            }
+            const std::string field = where + "." + key;
+            if (key == "enabled") {
+                bool enabled = true;
+                FieldCodec<bool>::Read(value, enabled, ctx, field);
+                component->SetEnabled(enabled);
+                continue;
+            }
+            const auto it = type->fields.find(key);
+            if (it == type->fields.end()) {
+                ctx.Fail(field, "unknown field of " + typeName);
+            }
+            it->second(*component, value, ctx, field);
+        }
+    }
+}
+
+void RunFixups(LoadContext& ctx) {
+    for (size_t i = 0; i < ctx.fixups.size(); ++i) {
+        ctx.fixups[i]();
+    }
+    ctx.fixups.clear();
+}
+
+// Builds a template's tree under parent without waking it.
+GameObject* BuildTemplate(const std::string& resourcePath, GameObject* parent) {
+    const auto json = Resources::LoadJson(resourcePath);
+    LoadContext ctx;
+    ctx.file = Resources::DisplayName(resourcePath);
+    GameObject* root = Prefab::Build(*json, parent, ctx, "");
+    root->SetName(LastElement(resourcePath));
+    ctx.root = root;
+    RunFixups(ctx);
+    return root;
+}
+
+}  // namespace
+
+GameObject* Prefab::Build(const nlohmann::json& d, GameObject* parent, LoadContext& ctx, const std::string& path) {
+    const std::string here = path.empty() ? "" : path + ".";
+    if (!d.is_object()) {
+        ctx.Fail(path, "expected an object description");
+    }
+    for (const auto& [key, value] : d.items()) {
+        if (kObjectKeys.find(key) == kObjectKeys.end()) {
+            ctx.Fail(here + key, "unknown object field");
+        }
+    }
+    GameObject* object = nullptr;
+    if (d.contains("template")) {
+        if (!d.at("template").is_string()) {
+            ctx.Fail(here + "template", "expected a template's resource path");
+        }
+        object = BuildTemplate(d.at("template").get<std::string>(), parent);
+    } else {
+        std::string name = "GameObject";
+        if (d.contains("name")) {
+            FieldCodec<std::string>::Read(d.at("name"), name, ctx, here + "name");
+        }
+        object = GameObject::Create(name, parent, d.contains("rect"));
+    }
+    if (d.contains("name") && d.contains("template")) {
+        std::string name;
+        FieldCodec<std::string>::Read(d.at("name"), name, ctx, here + "name");
+        object->SetName(name);
+    }
+    if (d.contains("layer")) {
+        int layer = 0;
+        FieldCodec<int>::Read(d.at("layer"), layer, ctx, here + "layer");
+        object->SetLayer(layer);
+    }
+    if (d.contains("tag")) {
+        std::string tag;
+        FieldCodec<std::string>::Read(d.at("tag"), tag, ctx, here + "tag");
+        object->SetTag(tag);
+    }
+    if (d.contains("rect")) {
+        auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
+        if (rect == nullptr) {
+            ctx.Fail(here + "rect", "the template's root is not a UI object");
+        }
+        ReadRect(d.at("rect"), *rect, ctx, here + "rect");
+    }
+    if (d.contains("transform")) {
+        ReadTransform(d.at("transform"), *object->GetTransform(), ctx, here + "transform");
+    }
+    if (d.contains("active")) {
+        bool active = true;
+        FieldCodec<bool>::Read(d.at("active"), active, ctx, here + "active");
+        object->SetActive(active);  // nothing is awake yet, so no hooks run
+    }
+    if (d.contains("components")) {
+        ReadComponents(d.at("components"), object, ctx, here + "components");
+    }
+    if (d.contains("children")) {
+        const auto& children = d.at("children");
+        if (!children.is_array()) {
+            ctx.Fail(here + "children", "expected a list of objects");
+        }
+        for (size_t i = 0; i < children.size(); ++i) {
+            Build(children[i], object, ctx, here + "children[" + std::to_string(i) + "]");
+        }
+    }
+    return object;
+}
+
+GameObject* Prefab::Instantiate(const std::string& resourcePath, GameObject* parent) {
+    const auto& siblings = parent ? parent->Children() : World::Get().SceneRoots();
+    const size_t before = siblings.size();
+    GameObject* root = nullptr;
+    try {
+        root = BuildTemplate(resourcePath, parent);
+    } catch (...) {
+        // Take away the half-built tree; none of it woke, so no hooks run.
+        while (siblings.size() > before) {
+            World::Get().DestroyNow(siblings.back().get());
+        }
+        throw;
+    }
+    World::Get().WakeTree(root);
+    return root;
+}
+
+int Prefab::BuildScene(const std::string& resourcePath) {
+    const auto json = Resources::LoadJson(resourcePath);
+    LoadContext ctx;
+    ctx.file = Resources::DisplayName(resourcePath);
+    if (!json->is_object() || !json->contains("objects") || !json->at("objects").is_array()) {
+        ctx.Fail("objects", "a scene file needs a list of \"objects\"");
+    }
+    const auto& objects = json->at("objects");
+    for (size_t i = 0; i < objects.size(); ++i) {
+        ctx.sceneRoots.push_back(Build(objects[i], nullptr, ctx, "objects[" + std::to_string(i) + "]"));
+    }
+    RunFixups(ctx);
+    for (GameObject* root : ctx.sceneRoots) {
+        World::Get().WakeTree(root);
+    }
+    return static_cast<int>(ctx.sceneRoots.size());
+}
+
+}  // namespace engine

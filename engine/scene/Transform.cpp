@@ -1,0 +1,189 @@
+#include "engine/scene/Transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+float Wrap360(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a < 0.0f) {
+        a += 360.0f;
+    }
+    // Tiny negative values round up to exactly 360; report them as 0.
+    if (a >= 360.0f) {
+        a = 0.0f;
+    }
+    return a;
+}
+}  // namespace
+
+glm::quat Transform::EulerToQuat(const glm::vec3& d) {
+    const glm::quat qx = glm::angleAxis(glm::radians(d.x), glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(glm::radians(d.y), glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(glm::radians(d.z), glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
+    // Inverse of R = Ry * Rx * Rz.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(qIn));
+    // m[col][row]; R(1,2) = -sin(x).
+    const float sinX = -m[2][1];
+    float x;
+    float y;
+    float z;
+    if (std::fabs(sinX) > 0.99999f) {
+        // Gimbal lock: put everything into y.
+        x = sinX > 0 ? 90.0f : -90.0f;
+        y = glm::degrees(std::atan2(-m[0][2], m[0][0]));
+        z = 0.0f;
+    } else {
+        x = glm::degrees(std::asin(sinX));
+        y = glm::degrees(std::atan2(m[2][0], m[2][2]));
+        z = glm::degrees(std::atan2(m[0][1], m[1][1]));
+    }
+    return {Wrap360(x), Wrap360(y), Wrap360(z)};
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    OnTransformChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    OnTransformChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    OnTransformChanged();
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
+    m *= glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    const Transform* parent = Parent();
+    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+glm::vec3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent ? glm::vec3(parent->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
+}
+
+glm::quat Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
+}
+
+glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+
+glm::vec3 Transform::LossyScale() const {
+    const Transform* parent = Parent();
+    return parent ? parent->LossyScale() * localScale_ : localScale_;
+}
+
+glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
+
+void Transform::Translate(const glm::vec3& offset, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(const glm::vec3& degrees, Space space) {
+    const glm::quat delta = EulerToQuat(degrees);
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation_ * delta);
+    } else {
+        SetRotation(delta * Rotation());
+    }
+}
+
+void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
+    const glm::vec3 dir = worldPoint - Position();
+    if (glm::length(dir) < 1e-6f) {
+        return;
+    }
+    // quatLookAtLH points +z at the direction, matching the engine's forward axis.
+    SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+Transform* Transform::Parent() const {
+    GameObject* parent = GetGameObject()->Parent();
+    return parent ? parent->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GetGameObject()->SetParent(parent ? parent->GetGameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::ChildCount() const { return static_cast<int>(GetGameObject()->Children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = GetGameObject()->Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) {
+        return nullptr;
+    }
+    return children[static_cast<size_t>(index)]->GetTransform();
+}
+
+int Transform::GetSiblingIndex() const { return GetGameObject()->GetSiblingIndex(); }
+void Transform::SetSiblingIndex(int index) { GetGameObject()->SetSiblingIndex(index); }
+void Transform::SetAsLastSibling() { GetGameObject()->SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { GetGameObject()->SetSiblingIndex(0); }
+
+Transform* Transform::Find(const std::string& path) const {
+    GameObject* found = GetGameObject()->FindChildPath(path);
+    return found ? found->GetTransform() : nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+        if (t == other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+double g_unscaledDelta = 0.0;
+double g_delta = 0.0;
+float g_timeScale = 1.0f;
+double g_gameTime = 0.0;
+double g_unscaledTime = 0.0;
+long g_frameCount = 0;
+bool g_inFixedStep = false;
+}  // namespace
+
+float Time::DeltaTime() {
+    return g_inFixedStep ? FixedDeltaTime() : static_cast<float>(g_delta);
+}
+
+float Time::UnscaledDeltaTime() { return static_cast<float>(g_unscaledDelta); }
+
+float Time::TimeScale() { return g_timeScale; }
+
+void Time::SetTimeScale(float scale) { g_timeScale = scale < 0.0f ? 0.0f : scale; }
+
+double Time::GameTime() { return g_gameTime; }
+
+double Time::UnscaledTime() { return g_unscaledTime; }
+
+long Time::FrameCount() { return g_frameCount; }
+
+void Time::BeginFrame(double unscaledSeconds) {
+    g_unscaledDelta = unscaledSeconds;
+    g_delta = unscaledSeconds * static_cast<double>(g_timeScale);
+    g_unscaledTime += unscaledSeconds;
+    g_gameTime += g_delta;
+    ++g_frameCount;
+}
+
+void Time::SetInFixedStep(bool inFixedStep) { g_inFixedStep = inFixedStep; }
+
+void Time::Reset() {
+    g_unscaledDelta = 0.0;
+    g_delta = 0.0;
+    g_timeScale = 1.0f;
+    g_gameTime = 0.0;
+    g_unscaledTime = 0.0;
+    g_frameCount = 0;
+    g_inFixedStep = false;
+}
+
+}  // namespace engine

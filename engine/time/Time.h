@@ -1,0 +1,29 @@
+#pragma once
+// Game time as the frame loop keeps it: the scaled and unscaled length of the current frame,
+// the time scale (0 stops fixed steps, tweens, delayed calls and routine waits), the fixed
+// step, and the running totals. Inside a fixed step, DeltaTime() is the fixed step.
+namespace engine {
+
+class Time {
+public:
+    // Scaled seconds of the current frame (the fixed step inside FixedUpdate).
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime() { return 0.02f; }
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    // Scaled seconds since start, in double precision.
+    static double GameTime();
+    static double UnscaledTime();
+    // Frames run since start.
+    static long FrameCount();
+
+    // Frame loop only: starts a frame of the given unscaled length.
+    static void BeginFrame(double unscaledSeconds);
+    // Frame loop only: marks the fixed-step phase.
+    static void SetInFixedStep(bool inFixedStep);
+    // Tests and restarts: back to the state at program start.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "game/core/IniteScene.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<IniteScene>(
+    "IniteScene", [](auto& type) { type.Field("logo", &IniteScene::logo); });
+}  // namespace
+
+void IniteScene::Start() { StartCoroutine(LoadMergeScene()); }
+
+engine::Routine IniteScene::LoadMergeScene() {
+    if (engine::Image* image = logo.Get()) {
+        engine::Tweens::Fade(image, 1.0f, 1.0f);
+    }
+    co_await engine::WaitForSeconds{1.0f};
+    engine::SceneManager::LoadSceneAsync(1);
+}
