@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/ScriptRunner.h"
+#include "engine/platform/ads/OrvaneSdk.h"
 
 std::string ScriptProbes::FormatFloat(float value) {
     char buffer[64];
@@ -24,11 +25,22 @@ bool ScriptProbes::ScreenPoint(engine::GameObject*, glm::vec2&) {
     throw ScriptRunner::ScriptError{"pointer targets are not available yet"};
 }
 
-std::vector<std::string> ScriptProbes::Analytics() { return {}; }
+std::vector<std::string> ScriptProbes::Analytics() {
+    std::vector<std::string> lines;
+    for (const auto& event : engine::OrvaneSdk::getInstance().analyticsThisRun()) {
+        lines.push_back(event.Describe());
+    }
+    return lines;
+}
 
-void ScriptProbes::SetAdReady(bool) {}
+void ScriptProbes::SetAdReady(bool ready) { engine::OrvaneSdk::getInstance().setReady(ready); }
 
-void ScriptProbes::SetAdNext(const std::string&) {}
+void ScriptProbes::SetAdNext(const std::string& ending) {
+    using engine::VideoEnd;
+    engine::OrvaneSdk::getInstance().setNextVideoEnd(ending == "full" ? VideoEnd::Full
+                                                     : ending == "close" ? VideoEnd::Close
+                                                                         : VideoEnd::Error);
+}
 
 bool ScriptProbes::Screenshot(const std::string&, std::string& problem) {
     problem = "screenshots are not available yet";

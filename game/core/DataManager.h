@@ -5,7 +5,8 @@
 // engine's key-value store; every get reads the store and every set writes it. Doubles are kept
 // as DoubleText, bools as "True"/"False", the quality as its name. A stored text that does not
 // parse reads as the key's default and is reported once per key and run in the debug log.
-// Getters carry the property's name, setters "Set" + the name.
+// Getters carry the property's name, setters "Set" + the name; the comment over such a pair
+// covers both.
 #include <string>
 
 #include "game/core/QuilityLevel.h"
@@ -30,7 +31,7 @@ public:
     static void SetCoins(double value);
     // Adds num to the coins; a gain also adds to AllCoins and raises UpdateAllCoinsCount first.
     static void ChangeCoins(double num);
-    // Every coin ever earned (key AllCoins).
+    // Every coin ever earned (key AllCoins); only gains count.
     static double AllCoins();
     static void SetAllCoins(double value);
 
@@ -115,15 +116,19 @@ public:
     static int VideoAds();
     static void SetVideoAds(int value);
 
-    // Next steps of the achievement ladders (keys of the same names).
+    // Next step of the login achievement ladder (key AchieveLoadGameIndex).
     static int AchieveLoadGameIndex();
     static void SetAchieveLoadGameIndex(int value);
+    // Next step of the mission ladder (key AchieveStageCompleteIndex).
     static int AchieveStageCompleteIndex();
     static void SetAchieveStageCompleteIndex(int value);
+    // Next step of the head-shot ladder (key AchieveBulletToHeadIndex).
     static int AchieveBulletToHeadIndex();
     static void SetAchieveBulletToHeadIndex(int value);
+    // Next step of the coin ladder (key AchieveAllCoinsIndex).
     static int AchieveAllCoinsIndex();
     static void SetAchieveAllCoinsIndex(int value);
+    // Next step of the weapon ladder (key AchieveWeaponCountIndex).
     static int AchieveWeaponCountIndex();
     static void SetAchieveWeaponCountIndex(int value);
     // Always 0: the video achievement always shows its first step.

@@ -53,7 +53,7 @@ void OrvaneManager::InterListener::onInterstitialDismissed(const std::string& /*
 
 void OrvaneManager::Start() {
     // A second copy (the splash loaded again) is removing itself and must not take the SDK over.
-    if (IsDuplicate() || Instance() != this) {
+    if (IsDuplicate()) {
         return;
     }
     rewardListener_ = std::make_unique<RewardListener>(Instance());

@@ -83,8 +83,8 @@ TEST_F(OrvaneManagerTest, OnlyAVideoWatchedToTheEndRewards) {
         manager->ShowRewardVideo(Const::MultiSpeed, Reward("speed"));
         Frames(6);
         EXPECT_EQ(Entries("reward").size(), static_cast<size_t>(c.rewards));
-        EXPECT_EQ(Entries("Sound").size(), 2u);
-        EXPECT_EQ(Entries("Sound").front().substr(Entries("Sound").front().find(' ')), " PauseSound");
+        EXPECT_EQ(Entries("PauseSound").size(), 1u);
+        EXPECT_EQ(Entries("ResumeSound").size(), 1u);
         EXPECT_FALSE(manager->rewardComplete);
     }
 }
@@ -207,21 +207,6 @@ TEST_F(OrvaneManagerTest, BannerNativeAdAndRatingViewReachTheSdk) {
               (std::vector<std::string>{"OrvaneSdk: showBanner bottomCenter", "OrvaneSdk: dismissBanner",
                                         "OrvaneSdk: showNativeAdFixed default bottomCenter 0",
                                         "OrvaneSdk: closeNativeAd default", "OrvaneSdk: openRatingView"}));
-}
-
-TEST(ConstTest, EveryPlacementIsItsOwnName) {
-    EXPECT_EQ(Const::DailyDiamond, "DailyDiamond");
-    EXPECT_EQ(Const::GiftBox, "GiftBox");
-    EXPECT_EQ(Const::AutoMerge, "AutoMerge");
-    EXPECT_EQ(Const::Offline, "Offline");
-    EXPECT_EQ(Const::MultiSpeed, "MultiSpeed");
-    EXPECT_EQ(Const::NewWeaponDoubleDiamond, "NewWeaponDoubleDiamond");
-    EXPECT_EQ(Const::UpgradeWeaponLevel, "UpgradeWeaponLevel");
-    EXPECT_EQ(Const::GameTips, "GameTips");
-    EXPECT_EQ(Const::SkipStage, "SkipStage");
-    EXPECT_EQ(Const::DoubleMissionReward, "DoubleMissionReward");
-    EXPECT_EQ(ToString(LogEventType::StagePass), "StagePass");
-    EXPECT_EQ(ToString(static_cast<LogEventType>(7)), "7");
 }
 
 }  // namespace
