@@ -4,6 +4,7 @@
 
 #include "app/ScriptRunner.h"
 #include "engine/platform/ads/OrvaneSdk.h"
+#include "game/ui/UIManager.h"
 
 std::string ScriptProbes::FormatFloat(float value) {
     char buffer[64];
@@ -11,7 +12,13 @@ std::string ScriptProbes::FormatFloat(float value) {
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-std::string ScriptProbes::Panels() { return "(none)"; }
+std::string ScriptProbes::Panels() {
+    std::string line;
+    for (const UIPanelType type : UIManager::Instance()->StackTypes()) {
+        line += (line.empty() ? "" : " ") + ToString(type);
+    }
+    return line.empty() ? "(none)" : line;
+}
 
 std::string ScriptProbes::Cells() { throw ScriptRunner::ScriptError{"print cells is not available yet"}; }
 

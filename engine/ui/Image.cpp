@@ -25,13 +25,23 @@ bool EnumFromName(const std::string& name, FillMethod& out) {
     return false;
 }
 
+bool EnumFromName(const std::string& name, ImageType& out) {
+    if (name == "Simple" || name == "Sliced") {
+        out = name == "Simple" ? ImageType::Simple : ImageType::Sliced;
+        return true;
+    }
+    return false;
+}
+
 namespace {
 const bool registered = ComponentRegistry::Register<Image>("Image", [](auto& t) {
     t.Setter("sprite", &Image::SetSprite)
         .Setter("color", &Image::SetColor)
         .Setter("fillAmount", &Image::SetFillAmount)
         .Setter("fillMethod", &Image::SetFillMethod)
-        .Setter("raycastTarget", &Image::SetRaycastTarget);
+        .Setter("raycastTarget", &Image::SetRaycastTarget)
+        .Setter("imageType", &Image::SetType)
+        .Setter("preserveAspect", &Image::SetPreserveAspect);
 });
 }  // namespace
 

@@ -11,6 +11,10 @@
 namespace engine {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
+// Simple stretches the sprite over the rectangle; Sliced keeps the sprite's border (from its
+// meta file) unscaled and stretches the middle, for buttons and cards of any size.
+enum class ImageType { Simple, Sliced };
+bool EnumFromName(const std::string& name, ImageType& out);
 // Reads a fill method by name ("Radial").
 bool EnumFromName(const std::string& name, FillMethod& out);
 
@@ -26,6 +30,11 @@ public:
     void SetFillAmount(float amount);
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    ImageType Type() const { return type_; }
+    void SetType(ImageType type) { type_ = type; }
+    // Simple images keep the sprite's aspect ratio inside the rectangle.
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
     // Whether the image takes part in UI ray casts.
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -35,6 +44,8 @@ private:
     Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     float fillAmount_ = 1.0f;
     FillMethod fillMethod_ = FillMethod::None;
+    ImageType type_ = ImageType::Simple;
+    bool preserveAspect_ = false;
     bool raycastTarget_ = true;
 };
 

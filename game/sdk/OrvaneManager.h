@@ -50,6 +50,7 @@ public:
         OrvaneManager* manager;
     };
 
+    // The name scene files use for this component.
     const char* TypeName() const override { return "OrvaneManager"; }
 
     // Registers the listeners with the SDK and starts it (the first copy only).

@@ -40,6 +40,7 @@ public:
     void setRewardedVideoListener(OrvaneRewardedVideoListener* listener);
     // Registers the receiver of interstitial events (nullptr: none).
     void setInterstitialAdListener(OrvaneInterstitialAdListener* listener);
+    // The registered receivers (nullptr: none).
     OrvaneRewardedVideoListener* rewardedVideoListener() const { return rewardedListener_; }
     OrvaneInterstitialAdListener* interstitialAdListener() const { return interstitialListener_; }
 
@@ -72,9 +73,11 @@ public:
 
     // Automation ("ad ready yes|no"): whether videos and interstitials are available. Default yes.
     void setReady(bool ready) { ready_ = ready; }
+    // Whether videos and interstitials are available.
     bool isReady() const { return ready_; }
     // Automation ("ad next full|close|error"): how every later rewarded video ends. Default Full.
     void setNextVideoEnd(VideoEnd end) { nextVideoEnd_ = end; }
+    // How the next rewarded video will end.
     VideoEnd nextVideoEnd() const { return nextVideoEnd_; }
     // Hands full-screen ads to a presenter (nullptr: the scripted timer). Not owned.
     void setPresenter(AdPresenter* presenter) { presenter_ = presenter; }

@@ -2,6 +2,8 @@
 // handles that read as none afterwards.
 #include "EngineFixture.h"
 
+#include "engine/scene/Transform.h"
+
 namespace enginetest {
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up for the engine core tests: whole frames of 1/30 s through the real frame loop,
 // a probe component that writes its hooks to a log, and a clean engine after every test.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
