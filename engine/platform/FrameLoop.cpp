@@ -62,13 +62,17 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
     world.RunStarts();
 
     constexpr double kStep = 0.02;
-    g_accumulator += unscaledSeconds * static_cast<double>(Time::TimeScale());
+    // The frame's scaled length was fixed when the frame began, even if a frame-start hook
+    // changed the scale since.
+    g_accumulator += Time::DeltaTimeExact();
     while (g_accumulator + 1e-9 >= kStep) {
         g_accumulator -= kStep;
-        Time::SetInFixedStep(true);
+        struct FixedStepScope {
+            FixedStepScope() { Time::SetInFixedStep(true); }
+            ~FixedStepScope() { Time::SetInFixedStep(false); }
+        } scope;
         world.RunFixedUpdate();
         RunPhase(FramePhase::FixedStep);
-        Time::SetInFixedStep(false);
     }
 
     world.RunStarts();

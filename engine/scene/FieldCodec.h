@@ -4,6 +4,7 @@
 // EnumFromName, else by number), references to objects and components of the same file by
 // path, sprites and data assets by resource path, and lists of any of these. Later modules
 // add codecs by specialising FieldCodec for their own types.
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,6 +61,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) {
                 ctx.Fail(field, "expected a whole number");
+            }
+            const bool fits = j.is_number_unsigned()
+                                  ? j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<T>::max())
+                                  : (j.get<long long>() >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+                                     j.get<long long>() <= static_cast<long long>(std::numeric_limits<T>::max()));
+            if (!fits) {
+                ctx.Fail(field, "number out of range");
             }
         } else if (!j.is_number()) {
             ctx.Fail(field, "expected a number");

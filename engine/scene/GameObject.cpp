@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
@@ -182,8 +183,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);
         transform_->SetRotation(worldRot);
+        // Divide by the parent's scale, sign included (a mirrored parent); a zero axis keeps
+        // the world value rather than dividing by zero.
         const glm::vec3 parentScale = parent ? parent->transform_->LossyScale() : glm::vec3(1.0f);
-        transform_->SetLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
+        glm::vec3 local = worldScale;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(parentScale[i]) > 1e-6f) {
+                local[i] = worldScale[i] / parentScale[i];
+            }
+        }
+        transform_->SetLocalScale(local);
     }
     const bool now = ActiveInHierarchy();
     if (was != now) {

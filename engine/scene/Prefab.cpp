@@ -1,6 +1,8 @@
 #include "engine/scene/Prefab.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -122,8 +124,25 @@ void RunFixups(LoadContext& ctx) {
     ctx.fixups.clear();
 }
 
+// The files of the templates being built, outermost first: a template that contains itself
+// (directly or through others) would otherwise recurse until the stack runs out.
+std::vector<std::string>& TemplatesInProgress() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+// Marks one template file as being built for the guard's lifetime.
+class TemplateInProgress {
+public:
+    explicit TemplateInProgress(std::string file) { TemplatesInProgress().push_back(std::move(file)); }
+    ~TemplateInProgress() { TemplatesInProgress().pop_back(); }
+    TemplateInProgress(const TemplateInProgress&) = delete;
+    TemplateInProgress& operator=(const TemplateInProgress&) = delete;
+};
+
 // Builds a template's tree under parent without waking it.
 GameObject* BuildTemplate(const std::string& resourcePath, GameObject* parent) {
+    const TemplateInProgress guard(Resources::Resolve(resourcePath).string());
     const auto json = Resources::LoadJson(resourcePath);
     LoadContext ctx;
     ctx.file = Resources::DisplayName(resourcePath);
@@ -151,7 +170,12 @@ GameObject* Prefab::Build(const nlohmann::json& d, GameObject* parent, LoadConte
         if (!d.at("template").is_string()) {
             ctx.Fail(here + "template", "expected a template's resource path");
         }
-        object = BuildTemplate(d.at("template").get<std::string>(), parent);
+        const std::string nested = d.at("template").get<std::string>();
+        const auto& inProgress = TemplatesInProgress();
+        if (std::find(inProgress.begin(), inProgress.end(), Resources::Resolve(nested).string()) != inProgress.end()) {
+            ctx.Fail(here + "template", "the template '" + nested + "' contains itself");
+        }
+        object = BuildTemplate(nested, parent);
     } else {
         std::string name = "GameObject";
         if (d.contains("name")) {
@@ -229,10 +253,20 @@ int Prefab::BuildScene(const std::string& resourcePath) {
         ctx.Fail("objects", "a scene file needs a list of \"objects\"");
     }
     const auto& objects = json->at("objects");
-    for (size_t i = 0; i < objects.size(); ++i) {
-        ctx.sceneRoots.push_back(Build(objects[i], nullptr, ctx, "objects[" + std::to_string(i) + "]"));
+    const auto& roots = World::Get().SceneRoots();
+    const size_t before = roots.size();
+    try {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            ctx.sceneRoots.push_back(Build(objects[i], nullptr, ctx, "objects[" + std::to_string(i) + "]"));
+        }
+        RunFixups(ctx);
+    } catch (...) {
+        // Take away the half-built scene; none of it woke, so no hooks run.
+        while (roots.size() > before) {
+            World::Get().DestroyNow(roots.back().get());
+        }
+        throw;
     }
-    RunFixups(ctx);
     for (GameObject* root : ctx.sceneRoots) {
         World::Get().WakeTree(root);
     }

@@ -52,9 +52,21 @@ int SceneManager::ActiveIndex() { return S().active; }
 
 std::string SceneManager::ActiveName() { return SceneName(S().active); }
 
-void SceneManager::LoadScene(int index) { S().pendingIndex = index; }
+namespace {
+void CheckIndex(int index) {
+    if (index < 0 || index >= SceneManager::SceneCount()) {
+        throw AssetError("Scenes/BuildSettings.json", "scenes", "no scene with build index " + std::to_string(index));
+    }
+}
+}  // namespace
+
+void SceneManager::LoadScene(int index) {
+    CheckIndex(index);
+    S().pendingIndex = index;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
+    CheckIndex(index);
     auto op = std::make_shared<AsyncOperation>();
     op->startFrame_ = Time::FrameCount();
     S().async = op;
@@ -63,9 +75,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
 }
 
 void SceneManager::LoadNow(int index) {
-    if (index < 0 || index >= SceneCount()) {
-        throw AssetError("Scenes/BuildSettings.json", "scenes", "no scene with build index " + std::to_string(index));
-    }
+    CheckIndex(index);
     World::Get().UnloadScene();
     S().active = index;
     Prefab::BuildScene("Scenes/" + SceneName(index));

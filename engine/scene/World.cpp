@@ -125,8 +125,18 @@ void World::WakeTree(GameObject* root) {
 }
 
 namespace {
+// Enabled, on an object active in the hierarchy, and neither it nor a parent being destroyed
+// (a destroyed object's whole tree stops at once, though it lives until the frame's end).
 bool Runnable(const Component* c) {
-    return c != nullptr && c->Enabled() && !c->GetGameObject()->IsDestroying() && c->IsActiveAndEnabled();
+    if (c == nullptr || !c->Enabled()) {
+        return false;
+    }
+    for (const GameObject* o = c->GetGameObject(); o != nullptr; o = o->Parent()) {
+        if (!o->ActiveSelf() || o->IsDestroying()) {
+            return false;
+        }
+    }
+    return true;
 }
 }  // namespace
 

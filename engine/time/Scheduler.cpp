@@ -20,6 +20,7 @@ struct RoutineEntry {
     std::vector<Routine::Handle> stack;  // innermost routine last
     long suspendedFrame = 0;
     bool finished = false;
+    bool running = false;  // one of its routines is executing a step right now
 };
 
 struct InvokeEntry {
@@ -45,11 +46,14 @@ std::vector<std::unique_ptr<InvokeEntry>>& Invokes() {
 int g_nextId = 1;
 
 void DestroyStack(RoutineEntry& entry) {
+    entry.finished = true;
+    if (entry.running) {
+        return;  // stopped from inside its own step: Resume destroys the frames once it returns
+    }
     for (auto it = entry.stack.rbegin(); it != entry.stack.rend(); ++it) {
         it->destroy();
     }
     entry.stack.clear();
-    entry.finished = true;
 }
 
 // Resumes the innermost routine and follows nested starts and ends until something waits.
@@ -57,11 +61,20 @@ void Resume(RoutineEntry& entry) {
     while (!entry.stack.empty()) {
         Routine::Handle h = entry.stack.back();
         h.promise().wait = Routine::WaitKind::None;
+        entry.running = true;
         h.resume();
-        if (h.promise().error) {
-            const std::exception_ptr error = h.promise().error;
+        entry.running = false;
+        const std::exception_ptr error = h.promise().error;
+        if (error || entry.finished) {
+            if (h.promise().child) {
+                entry.stack.push_back(h.promise().child);  // a nested routine it was about to start
+                h.promise().child = nullptr;
+            }
             DestroyStack(entry);
-            std::rethrow_exception(error);
+            if (error) {
+                std::rethrow_exception(error);
+            }
+            return;
         }
         if (h.done()) {
             h.destroy();
@@ -123,7 +136,8 @@ void RunRoutines(bool endOfFrame) {
 }  // namespace
 
 int Scheduler::Start(Component* owner, Routine routine) {
-    if (!routine.Valid()) {
+    // An inactive object runs no routines: the routine is dropped without running.
+    if (!routine.Valid() || owner == nullptr || !owner->GetGameObject()->ActiveInHierarchy()) {
         return 0;
     }
     auto entry = std::make_unique<RoutineEntry>();

@@ -16,6 +16,8 @@ float Time::DeltaTime() {
     return g_inFixedStep ? FixedDeltaTime() : static_cast<float>(g_delta);
 }
 
+double Time::DeltaTimeExact() { return g_delta; }
+
 float Time::UnscaledDeltaTime() { return static_cast<float>(g_unscaledDelta); }
 
 float Time::TimeScale() { return g_timeScale; }

@@ -9,6 +9,8 @@ public:
     // Scaled seconds of the current frame (the fixed step inside FixedUpdate).
     static float DeltaTime();
     static float UnscaledDeltaTime();
+    // The current frame's scaled length in double precision (outside fixed steps too).
+    static double DeltaTimeExact();
     static float FixedDeltaTime() { return 0.02f; }
     static float TimeScale();
     static void SetTimeScale(float scale);

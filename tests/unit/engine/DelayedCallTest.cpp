@@ -84,9 +84,9 @@ TEST_F(DelayedCallTest, RepeatingCallKeepsItsRateUntilCancelledFromItsOwnCallbac
 
 TEST_F(DelayedCallTest, DestroyedOwnerNeverFires) {
     probe_->Invoke("Call", 0.5f, Record());
-    probe_->InvokeRepeating("Tick", 0.1f, 0.1f, Record());
+    probe_->InvokeRepeating("Tick", 0.2f, 0.1f, Record());
     Frames(2);
-    GameObject::Destroy(probe_->GetGameObject());
+    GameObject::Destroy(probe_->GetGameObject());  // gone at the end of frame 3
     Frames(60);
     EXPECT_TRUE(firedAt_.empty());
     EXPECT_EQ(engine::Scheduler::InvokeCount(), 0);

@@ -14,13 +14,12 @@ using testing::ElementsAre;
 class DestroyTest : public EngineFixture {};
 
 TEST_F(DestroyTest, DestroyedObjectLivesUntilTheFrameEndsThenTakesItsTreeWithIt) {
-    HookLog log;
     GameObject* root = GameObject::Create("Root");
     GameObject* child = GameObject::Create("Child", root);
     GameObject* grandChild = GameObject::Create("Grand", child);
     GameObject* bystander = GameObject::Create("Bystander");
-    auto* childProbe = child->AddComponent<Probe>(&log);
-    grandChild->AddComponent<Probe>(&log);
+    auto* childProbe = child->AddComponent<Probe>(&log_);
+    grandChild->AddComponent<Probe>(&log_);
     Frames(1);
     const Handle<GameObject> rootHandle(root);
     const Handle<GameObject> grandHandle(grandChild);
@@ -31,10 +30,10 @@ TEST_F(DestroyTest, DestroyedObjectLivesUntilTheFrameEndsThenTakesItsTreeWithIt)
     EXPECT_TRUE(rootHandle);
     EXPECT_TRUE(root->IsDestroying());
     EXPECT_EQ(GameObject::Find("Grand"), grandChild);
-    log.clear();
+    log_.clear();
     Frames(1);
-    EXPECT_THAT(Only(log, "Update"), ElementsAre()) << "a dying object gets no more per-frame hooks";
-    EXPECT_THAT(Only(log, "OnDestroy"), ElementsAre("Grand.OnDestroy", "Child.OnDestroy"));
+    EXPECT_THAT(Only(log_, "Update"), ElementsAre()) << "a dying object gets no more per-frame hooks";
+    EXPECT_THAT(Only(log_, "OnDestroy"), ElementsAre("Grand.OnDestroy", "Child.OnDestroy"));
     EXPECT_FALSE(rootHandle);
     EXPECT_FALSE(grandHandle);
     EXPECT_FALSE(probeHandle);
@@ -46,19 +45,18 @@ TEST_F(DestroyTest, DestroyedObjectLivesUntilTheFrameEndsThenTakesItsTreeWithIt)
 }
 
 TEST_F(DestroyTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {
-    HookLog log;
     GameObject* object = GameObject::Create("A");
-    auto* first = object->AddComponent<Probe>(&log, "First");
-    auto* second = object->AddComponent<Probe>(&log, "Second");
+    auto* first = object->AddComponent<Probe>(&log_, "First");
+    auto* second = object->AddComponent<Probe>(&log_, "Second");
     Frames(1);
     const Handle<Probe> firstHandle(first);
     GameObject::Destroy(first);
     // Already out of lookups, still alive for handles until the frame ends.
     EXPECT_EQ(object->GetComponent<Probe>(), second);
     EXPECT_TRUE(firstHandle);
-    log.clear();
+    log_.clear();
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("Second.Update", "First.OnDisable", "First.OnDestroy"));
+    EXPECT_THAT(log_, ElementsAre("Second.Update", "First.OnDisable", "First.OnDestroy"));
     EXPECT_FALSE(firstHandle);
     EXPECT_EQ(object->Components().size(), 2u);  // the transform and the second probe
     EXPECT_TRUE(object->GetTransform() != nullptr);
@@ -69,11 +67,10 @@ TEST_F(DestroyTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) 
 }
 
 TEST_F(DestroyTest, DestroyingFromHooksIsDeferredAndCascades) {
-    HookLog log;
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
-    auto* probeA = a->AddComponent<Probe>(&log);
-    b->AddComponent<Probe>(&log);
+    auto* probeA = a->AddComponent<Probe>(&log_);
+    b->AddComponent<Probe>(&log_);
     Frames(1);
     const Handle<GameObject> handleB(b);
     // A destroys itself in Update and B from its own OnDestroy: both go in the same frame end.
@@ -82,9 +79,9 @@ TEST_F(DestroyTest, DestroyingFromHooksIsDeferredAndCascades) {
         GameObject::Destroy(self.GetGameObject());  // twice is harmless
     };
     probeA->onDestroy = [&](Probe&) { GameObject::Destroy(b); };
-    log.clear();
+    log_.clear();
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("A.Update", "B.Update", "A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"));
+    EXPECT_THAT(log_, ElementsAre("A.Update", "B.Update", "A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"));
     EXPECT_FALSE(handleB);
     EXPECT_TRUE(engine::World::Get().SceneRoots().empty());
 }
@@ -92,7 +89,7 @@ TEST_F(DestroyTest, DestroyingFromHooksIsDeferredAndCascades) {
 // Keeps one instance: a later copy destroys its own object in Awake.
 class Singleton : public Probe {
 public:
-    explicit Singleton(HookLog* log) : Probe(log) {}
+    explicit Singleton(HookLog* log_) : Probe(log_) {}
     void Awake() override {
         Probe::Awake();
         if (instance && instance.Get() != this) {
@@ -105,18 +102,17 @@ public:
 };
 
 TEST_F(DestroyTest, DuplicateThatDestroysItselfInAwakeNeverStarts) {
-    HookLog log;
     Singleton::instance.Reset();
-    auto* first = GameObject::Create("First")->AddComponent<Singleton>(&log);
+    auto* first = GameObject::Create("First")->AddComponent<Singleton>(&log_);
     GameObject* duplicate = GameObject::Create("Second");
-    duplicate->AddComponent<Singleton>(&log);
+    duplicate->AddComponent<Singleton>(&log_);
     const Handle<GameObject> duplicateHandle(duplicate);
     Frames(2);
     EXPECT_EQ(Singleton::instance.Get(), first);
     EXPECT_FALSE(duplicateHandle);
-    EXPECT_THAT(Only(log, "Start"), ElementsAre("First.Start"));
-    EXPECT_THAT(Only(log, "Update"), ElementsAre("First.Update", "First.Update"));
-    EXPECT_THAT(Only(log, "OnDestroy"), ElementsAre("Second.OnDestroy"));
+    EXPECT_THAT(Only(log_, "Start"), ElementsAre("First.Start"));
+    EXPECT_THAT(Only(log_, "Update"), ElementsAre("First.Update", "First.Update"));
+    EXPECT_THAT(Only(log_, "OnDestroy"), ElementsAre("Second.OnDestroy"));
 }
 
 TEST_F(DestroyTest, DestroyedOwnerTakesItsRoutinesAndDelayedCalls) {

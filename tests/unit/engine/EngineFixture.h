@@ -58,7 +58,8 @@ private:
             log_->push_back((tag_.empty() ? Name() : tag_) + "." + hook);
         }
         if (action) {
-            action(*this);
+            const auto run = action;  // a copy, so the action may replace itself
+            run(*this);
         }
     }
 
@@ -67,6 +68,10 @@ private:
 };
 
 class EngineFixture : public ::testing::Test {
+public:
+    // Outlives TearDown, which still runs the hooks of the objects it clears.
+    HookLog log_;
+
 protected:
     void TearDown() override {
         engine::World::Get().Clear();

@@ -13,47 +13,44 @@ using testing::ElementsAre;
 class LifecycleTest : public EngineFixture {};
 
 TEST_F(LifecycleTest, ActiveObjectAwakesAndEnablesAtOnceAndStartsOnTheNextFrameBeforeUpdate) {
-    HookLog log;
     GameObject* object = GameObject::Create("A");
-    object->AddComponent<Probe>(&log);
-    EXPECT_THAT(log, ElementsAre("A.Awake", "A.OnEnable"));
+    object->AddComponent<Probe>(&log_);
+    EXPECT_THAT(log_, ElementsAre("A.Awake", "A.OnEnable"));
     Frames(2);
-    EXPECT_THAT(log, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.Update"));
+    EXPECT_THAT(log_, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.Update"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesButWaitsForActivationToEnableAndStart) {
-    HookLog log;
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", parent);
     parent->SetActive(false);
-    auto* probe = child->AddComponent<Probe>(&log);
-    EXPECT_THAT(log, ElementsAre("Child.Awake"));
+    auto* probe = child->AddComponent<Probe>(&log_);
+    EXPECT_THAT(log_, ElementsAre("Child.Awake"));
     Frames(3);
-    EXPECT_THAT(log, ElementsAre("Child.Awake"));
+    EXPECT_THAT(log_, ElementsAre("Child.Awake"));
     EXPECT_EQ(probe->fixedUpdates, 0);
 
     parent->SetActive(true);
-    EXPECT_THAT(log, ElementsAre("Child.Awake", "Child.OnEnable"));
+    EXPECT_THAT(log_, ElementsAre("Child.Awake", "Child.OnEnable"));
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("Child.Awake", "Child.OnEnable", "Child.Start", "Child.Update"));
+    EXPECT_THAT(log_, ElementsAre("Child.Awake", "Child.OnEnable", "Child.Start", "Child.Update"));
     // Start runs once only, however often the object is switched.
     parent->SetActive(false);
     parent->SetActive(true);
     Frames(1);
-    EXPECT_EQ(Only(log, "Start").size(), 1u);
-    EXPECT_EQ(Only(log, "OnEnable").size(), 2u);
+    EXPECT_EQ(Only(log_, "Start").size(), 1u);
+    EXPECT_EQ(Only(log_, "OnEnable").size(), 2u);
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoHooksUntilEnabled) {
-    HookLog log;
     GameObject* object = GameObject::Create("A");
-    auto* probe = object->AddComponent<Probe>(&log);
+    auto* probe = object->AddComponent<Probe>(&log_);
     probe->SetEnabled(false);
     Frames(2);
-    EXPECT_THAT(log, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable"));
+    EXPECT_THAT(log_, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable"));
     probe->SetEnabled(true);
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.Update"));
+    EXPECT_THAT(log_, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.Update"));
 }
 
 struct FixedStepCase {
@@ -89,14 +86,13 @@ TEST_F(LifecycleTest, FixedStepsPerFrameRepeatOneTwoTwo) {
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirRoutines) {
-    HookLog log;
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", parent);
     GameObject* hiddenChild = GameObject::Create("Hidden", parent);
     hiddenChild->SetActive(false);
-    parent->AddComponent<Probe>(&log);
-    auto* childProbe = child->AddComponent<Probe>(&log);
-    hiddenChild->AddComponent<Probe>(&log);
+    parent->AddComponent<Probe>(&log_);
+    auto* childProbe = child->AddComponent<Probe>(&log_);
+    hiddenChild->AddComponent<Probe>(&log_);
     int ticks = 0;
     childProbe->StartCoroutine([](int& counter) -> engine::Routine {
         for (;;) {
@@ -106,11 +102,11 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirRoutines) 
     }(ticks));
     Frames(3);
     EXPECT_EQ(ticks, 3);
-    log.clear();
+    log_.clear();
 
     parent->SetActive(false);
     // The hidden child was never enabled, so it is not disabled either.
-    EXPECT_THAT(log, ElementsAre("Parent.OnDisable", "Child.OnDisable"));
+    EXPECT_THAT(log_, ElementsAre("Parent.OnDisable", "Child.OnDisable"));
     EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_TRUE(child->ActiveSelf());
     Frames(3);
@@ -121,44 +117,41 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirRoutines) 
     parent->SetActive(true);
     Frames(2);
     EXPECT_EQ(ticks, 3);
-    EXPECT_THAT(Only(log, "OnEnable"), ElementsAre("Parent.OnEnable", "Child.OnEnable"));
+    EXPECT_THAT(Only(log_, "OnEnable"), ElementsAre("Parent.OnEnable", "Child.OnEnable"));
 }
 
 TEST_F(LifecycleTest, OnDestroyRunsAtTheEndOfTheFrameNotBefore) {
-    HookLog log;
     GameObject* doomed = GameObject::Create("Doomed");
-    doomed->AddComponent<Probe>(&log);
-    auto* killer = GameObject::Create("Killer")->AddComponent<Probe>(&log);
+    doomed->AddComponent<Probe>(&log_);
+    auto* killer = GameObject::Create("Killer")->AddComponent<Probe>(&log_);
     Frames(1);
-    log.clear();
+    log_.clear();
     // Killer updates after Doomed (creation order); the destruction waits for the frame's end.
     killer->onUpdate = [&](Probe&) { GameObject::Destroy(doomed); };
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("Doomed.Update", "Killer.Update", "Doomed.OnDisable", "Doomed.OnDestroy"));
+    EXPECT_THAT(log_, ElementsAre("Doomed.Update", "Killer.Update", "Doomed.OnDisable", "Doomed.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
-    HookLog log;
-    auto* maker = GameObject::Create("Maker")->AddComponent<Probe>(&log);
+    auto* maker = GameObject::Create("Maker")->AddComponent<Probe>(&log_);
     Frames(1);
-    log.clear();
+    log_.clear();
     maker->onUpdate = [&](Probe& self) {
         self.onUpdate = nullptr;
-        GameObject::Create("Made")->AddComponent<Probe>(&log);
+        GameObject::Create("Made")->AddComponent<Probe>(&log_);
     };
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("Maker.Update", "Made.Awake", "Made.OnEnable"));
-    log.clear();
+    EXPECT_THAT(log_, ElementsAre("Maker.Update", "Made.Awake", "Made.OnEnable"));
+    log_.clear();
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("Made.Start", "Maker.Update", "Made.Update"));
+    EXPECT_THAT(log_, ElementsAre("Made.Start", "Maker.Update", "Made.Update"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringStartIsStartedBeforeItsFirstUpdate) {
-    HookLog log;
-    auto* maker = GameObject::Create("Maker")->AddComponent<Probe>(&log);
-    maker->onStart = [&](Probe& self) { self.GetGameObject()->AddComponent<Probe>(&log, "Made"); };
+    auto* maker = GameObject::Create("Maker")->AddComponent<Probe>(&log_);
+    maker->onStart = [&](Probe& self) { self.GetGameObject()->AddComponent<Probe>(&log_, "Made"); };
     Frames(2);
-    EXPECT_THAT(log, ElementsAre("Maker.Awake", "Maker.OnEnable", "Maker.Start", "Made.Awake", "Made.OnEnable",
+    EXPECT_THAT(log_, ElementsAre("Maker.Awake", "Maker.OnEnable", "Maker.Start", "Made.Awake", "Made.OnEnable",
                                  "Made.Start", "Maker.Update", "Made.Update", "Maker.Update", "Made.Update"));
 }
 

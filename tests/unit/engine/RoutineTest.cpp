@@ -22,11 +22,20 @@ using testing::ElementsAre;
 
 class RoutineTest : public EngineFixture {
 public:
-    HookLog log_;
     Probe* probe_ = GameObject::Create("Runner")->AddComponent<Probe>(&log_);
 
     // "tag@frame", for routines to write where they are.
     void Mark(const std::string& tag) { log_.push_back(tag + "@" + std::to_string(Time::FrameCount())); }
+    // The marks alone, without the probe's hooks.
+    HookLog Marks() const {
+        HookLog marks;
+        for (const auto& e : log_) {
+            if (e.find('@') != std::string::npos) {
+                marks.push_back(e);
+            }
+        }
+        return marks;
+    }
 };
 
 TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenOnLaterFrames) {
@@ -42,14 +51,8 @@ TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenOnLaterFrames) {
     EXPECT_THAT(log_, ElementsAre("Runner.Awake", "Runner.OnEnable", "begin@0"));
     Frames(40);
     EXPECT_EQ(Only(log_, "Update").size(), 40u);
-    HookLog marks;
-    for (const auto& e : log_) {
-        if (e.find('@') != std::string::npos) {
-            marks.push_back(e);
-        }
-    }
     // The one-second wait starts at frame 2's game time (2/30 s) and ends 30 frames later.
-    EXPECT_THAT(marks, ElementsAre("begin@0", "next@1", "next@2", "second@32"));
+    EXPECT_THAT(Marks(), ElementsAre("begin@0", "next@1", "next@2", "second@32"));
     EXPECT_EQ(engine::Scheduler::RoutineCount(), 0);
 }
 
@@ -108,13 +111,7 @@ TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndBeforeTheParentGoesOn) {
         t.Mark("parent-end");
     }(*this));
     Frames(4);
-    HookLog marks;
-    for (const auto& e : log_) {
-        if (e.find('@') != std::string::npos) {
-            marks.push_back(e);
-        }
-    }
-    EXPECT_THAT(marks, ElementsAre("parent-begin@0", "child-begin@0", "child-end@2", "parent-after-first@2",
+    EXPECT_THAT(Marks(), ElementsAre("parent-begin@0", "child-begin@0", "child-end@2", "parent-after-first@2",
                                    "child-begin@2", "child-end@2", "parent-end@2"));
 }
 
@@ -141,29 +138,38 @@ TEST_F(RoutineTest, StopCoroutineEndsOnlyThatRoutine) {
 }
 
 // A routine may stop itself mid-step (by hiding its object or stopping its component's
-// routines): the rest of that step runs, and it never resumes.
+// routines): the rest of that step runs, and neither it nor a routine it then awaits resumes.
 TEST_F(RoutineTest, RoutineThatStopsItselfFinishesItsStepAndNeverResumes) {
     const std::vector<std::function<void(Probe*)>> ways = {
         [](Probe* owner) { owner->GetGameObject()->SetActive(false); },
         [](Probe* owner) { owner->StopAllCoroutines(); },
     };
     for (size_t i = 0; i < ways.size(); ++i) {
-        SCOPED_TRACE(i);
-        probe_->GetGameObject()->SetActive(true);
-        int afterStop = 0;
-        int resumed = 0;
-        probe_->StartCoroutine([](Probe* owner, const std::function<void(Probe*)>& stop, int& after,
-                                  int& again) -> Routine {
-            co_await NextFrame{};
-            stop(owner);
-            ++after;
-            co_await NextFrame{};
-            ++again;
-        }(probe_, ways[i], afterStop, resumed));
-        Frames(3);
-        EXPECT_EQ(afterStop, 1);
-        EXPECT_EQ(resumed, 0);
-        EXPECT_EQ(engine::Scheduler::RoutineCount(), 0);
+        for (const bool thenNested : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "way " << i << (thenNested ? ", then a nested routine" : ""));
+            probe_->GetGameObject()->SetActive(true);
+            int afterStop = 0;
+            int resumed = 0;
+            probe_->StartCoroutine([](Probe* owner, const std::function<void(Probe*)>& stop, bool nested,
+                                      int& after, int& again) -> Routine {
+                co_await NextFrame{};
+                stop(owner);
+                ++after;
+                if (nested) {
+                    co_await [](int& n) -> Routine {
+                        ++n;
+                        co_await NextFrame{};
+                        ++n;
+                    }(again);
+                }
+                co_await NextFrame{};
+                ++again;
+            }(probe_, ways[i], thenNested, afterStop, resumed));
+            Frames(3);
+            EXPECT_EQ(afterStop, 1);
+            EXPECT_EQ(resumed, 0);
+            EXPECT_EQ(engine::Scheduler::RoutineCount(), 0);
+        }
     }
 }
 
