@@ -1,16 +1,22 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/resources/AssetError.h"
 #include "engine/scene/SceneManager.h"
 
@@ -52,7 +58,7 @@ struct Options {
     std::string assetsDir = SCOPEFORGE_ASSETS_DIR;
     std::optional<std::uint32_t> seed;
     std::optional<double> clock;
-    std::string screen = "1080x1920";
+    std::string screen = "1080x1920";  // scripted runs: the phone's native size
     int fps = 30;
     long frames = -1;
     std::string screenshot;
@@ -74,6 +80,31 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
     } catch (...) {
         return false;
     }
+}
+
+// Real play: frames at real time (measured, clamped to 0.1 s so a stall does not jump the
+// game ahead), paced by the target frame rate, until the player quits.
+int RunInteractive(engine::GameWindow& window) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kMaxFrame = 0.1;
+    auto last = Clock::now();
+    double dt = 1.0 / 60.0;
+    try {
+        while (window.PumpEvents() && !engine::Application::QuitRequested()) {
+            const auto frameStart = Clock::now();
+            engine::FrameLoop::RunFrame(dt);
+            const int target = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
+            const auto frameEnd = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+            std::this_thread::sleep_until(frameEnd);
+            const auto now = Clock::now();
+            dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kMaxFrame);
+            last = now;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 3;
+    }
+    return 0;
 }
 
 int RunScripted(const Options& options, std::istream& script) {
@@ -105,7 +136,9 @@ int GameApp::Main(int argc, char** argv) {
     cli.add_option("--assets", options.assetsDir, "Folder of the authored data")->default_str(options.assetsDir);
     cli.add_option("--seed", options.seed, "Seed of every random draw (default: the time)");
     cli.add_option("--clock", options.clock, "Wall clock at start, UTC seconds; then advances with frames");
-    cli.add_option("--screen", options.screen, "Native screen size in pixels, WxH")->default_str(options.screen);
+    auto* screenOption = cli.add_option("--screen", options.screen,
+                                        "Native screen size in pixels, WxH (scripted runs 1080x1920, play 540x960)")
+                             ->default_str(options.screen);
     cli.add_option("--fps", options.fps, "Frames per second of scripted time")->default_str("30")->check(CLI::Range(1, 1000));
     cli.add_option("--frames", options.frames, "Run this many frames, then exit (with --screenshot, take it then)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG (windowed runs, with --frames)");
@@ -126,12 +159,21 @@ int GameApp::Main(int argc, char** argv) {
         return 2;
     }
 
+    if (!options.screenshot.empty() && options.frames < 0 && options.script.empty()) {
+        options.frames = 1;  // a screenshot alone shows the first frame
+    }
     const bool scripted = !options.script.empty() || options.frames >= 0;
     if (!scripted && !options.headless && !HasDisplay()) {
         std::cerr << "No display found: running a short headless demo script instead of the window.\n";
         options.headless = true;
     }
-    const bool demo = !scripted;
+    const bool interactive = !scripted && !options.headless;
+    if (interactive && screenOption->count() == 0) {
+        // Real play on the desktop: a portrait phone-shaped window.
+        config.screenWidth = 540;
+        config.screenHeight = 960;
+    }
+    const bool demo = !scripted && !interactive;
     if (scripted || demo) {
         // Scripted time: the wall clock advances with the frames, from the given or real start.
         config.clock = options.clock ? *options.clock
@@ -163,18 +205,31 @@ int GameApp::Main(int argc, char** argv) {
     }
 
     int status = 0;
+    std::unique_ptr<engine::GameWindow> window;
     try {
         engine::Engine::Start(config);
+        if (!options.headless) {
+            engine::WindowOptions windowOptions;
+            windowOptions.width = config.screenWidth;
+            windowOptions.height = config.screenHeight;
+            windowOptions.interactive = interactive;
+            std::string problem;
+            window = engine::GameWindow::Open(windowOptions, problem);
+            if (!window) {
+                throw std::runtime_error(problem);
+            }
+        }
         engine::SceneManager::LoadNow(0);
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
+        window.reset();
         try {
             engine::Engine::Stop();
         } catch (...) {
         }
         return 3;
     }
-    status = RunScripted(options, *script);
+    status = interactive ? RunInteractive(*window) : RunScripted(options, *script);
     try {
         engine::Engine::Stop();
     } catch (const std::exception& e) {
@@ -183,5 +238,6 @@ int GameApp::Main(int argc, char** argv) {
             status = 3;
         }
     }
+    window.reset();  // after the scene's objects are gone, so nothing draws any more
     return status;
 }

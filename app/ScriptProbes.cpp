@@ -1,9 +1,18 @@
 #include "app/ScriptProbes.h"
 
+#include <array>
 #include <charconv>
 
 #include "app/ScriptRunner.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/platform/ads/OrvaneSdk.h"
+#include "game/audio/SoundManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ui/UIManager.h"
 
 std::string ScriptProbes::FormatFloat(float value) {
@@ -22,14 +31,60 @@ std::string ScriptProbes::Panels() {
 
 std::string ScriptProbes::Cells() { throw ScriptRunner::ScriptError{"print cells is not available yet"}; }
 
-std::string ScriptProbes::Sounds() { return "(none)"; }
-
-std::string ScriptProbes::Text(engine::GameObject*) {
-    throw ScriptRunner::ScriptError{"print text is not available yet"};
+std::string ScriptProbes::Sounds() {
+    SoundManager* manager = SoundManager::Instance();
+    if (manager == nullptr) {
+        return "(none)";
+    }
+    std::string line;
+    for (const SoundType type : manager->PlayingSoundTypes()) {
+        line += (line.empty() ? "" : " ") + ToString(type);
+    }
+    return line.empty() ? "(none)" : line;
 }
 
-bool ScriptProbes::ScreenPoint(engine::GameObject*, glm::vec2&) {
-    throw ScriptRunner::ScriptError{"pointer targets are not available yet"};
+std::string ScriptProbes::Text(engine::GameObject* object) {
+    const engine::Text* text = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (text == nullptr) {
+        throw ScriptRunner::ScriptError{"'" + (object ? object->Name() : std::string()) + "' has no text widget"};
+    }
+    return text->GetText();
+}
+
+namespace {
+// Projects a world point with the main camera, once the camera offers WorldToScreenPoint.
+template <typename C>
+bool ProjectWithCamera([[maybe_unused]] C* camera, [[maybe_unused]] const glm::vec3& world,
+                       [[maybe_unused]] glm::vec2& point) {
+    if constexpr (requires { camera->WorldToScreenPoint(world); }) {
+        if (camera == nullptr) {
+            return false;
+        }
+        const auto screen = camera->WorldToScreenPoint(world);
+        if constexpr (requires { screen.z; }) {
+            if (screen.z < 0.0f) {
+                return false;  // behind the camera
+            }
+        }
+        point = {screen.x, screen.y};
+        return true;
+    } else {
+        return false;
+    }
+}
+}  // namespace
+
+bool ScriptProbes::ScreenPoint(engine::GameObject* object, glm::vec2& point) {
+    if (object == nullptr) {
+        return false;
+    }
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(object->GetTransform())) {
+        std::array<glm::vec3, 4> corners;
+        rect->GetWorldCorners(corners);
+        point = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        return true;
+    }
+    return ProjectWithCamera(engine::Camera::Main(), object->GetTransform()->Position(), point);
 }
 
 std::vector<std::string> ScriptProbes::Analytics() {
@@ -49,7 +104,14 @@ void ScriptProbes::SetAdNext(const std::string& ending) {
                                                                          : VideoEnd::Error);
 }
 
-bool ScriptProbes::Screenshot(const std::string&, std::string& problem) {
-    problem = "screenshots are not available yet";
-    return false;
+bool ScriptProbes::Screenshot(const std::string& file, std::string& problem) {
+    engine::GameWindow* window = engine::GameWindow::Current();
+    if (window == nullptr) {
+        problem = "screenshot needs a window (this run is headless)";
+        return false;
+    }
+    if (!window->GetRenderer().HasFrame()) {
+        window->DrawAndPresent();  // before the first frame: the scene as it stands
+    }
+    return engine::Screenshot::Save(window->GetRenderer(), file, problem);
 }

@@ -1,8 +1,81 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
+
+namespace {
+// Half extents of the view at distance 1: tan(fov / 2) vertically, times the aspect across.
+glm::vec2 HalfExtentsAtUnitDistance(float fieldOfView, float aspect) {
+    const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    return {halfHeight * aspect, halfHeight};
+}
+
+// Half extents of the view at a distance (the same at every distance when orthographic).
+glm::vec2 HalfExtents(const Camera& camera, float distance) {
+    if (camera.Orthographic()) {
+        return {camera.OrthographicSize() * camera.Aspect(), camera.OrthographicSize()};
+    }
+    return HalfExtentsAtUnitDistance(camera.FieldOfView(), camera.Aspect()) * distance;
+}
+}  // namespace
+
+float Camera::Aspect() const {
+    const int w = Screen::Width();
+    const int h = Screen::Height();
+    return (w > 0 && h > 0) ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
+}
+
+glm::mat4 Camera::WorldToCameraMatrix() const {
+    const Transform* t = GetTransform();
+    // Cameras ignore scale: the view is the inverse of position and rotation alone.
+    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t->Position()) * glm::mat4_cast(t->Rotation());
+    return glm::inverse(cameraToWorld);
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    // Left-handed: camera space looks along +z, as the engine's transforms do.
+    if (orthographic_) {
+        const float h = orthographicSize_;
+        const float w = h * Aspect();
+        return glm::orthoLH_NO(-w, w, -h, h, near_, far_);
+    }
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), Aspect(), near_, far_);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec3 local = glm::vec3(WorldToCameraMatrix() * glm::vec4(world, 1.0f));
+    // Perspective division by the depth; a point on the camera plane has no screen position,
+    // so it goes to the centre rather than to infinity.
+    const float depth = orthographic_ ? 1.0f : (std::fabs(local.z) > 1e-7f ? local.z : 1e-7f);
+    const glm::vec2 half = HalfExtents(*this, depth);
+    const float ndcX = local.x / half.x;
+    const float ndcY = local.y / half.y;
+    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::Width()),
+            (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::Height()), local.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    const glm::vec2 half = HalfExtents(*this, screen.z);
+    const float ndcX = screen.x / static_cast<float>(Screen::Width()) * 2.0f - 1.0f;
+    const float ndcY = screen.y / static_cast<float>(Screen::Height()) * 2.0f - 1.0f;
+    const glm::vec3 local(ndcX * half.x, ndcY * half.y, screen.z);
+    const Transform* t = GetTransform();
+    return t->Position() + t->Rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    const glm::vec3 onNear = ScreenToWorldPoint({screen.x, screen.y, near_});
+    const glm::vec3 onFar = ScreenToWorldPoint({screen.x, screen.y, near_ + 1.0f});
+    return Ray(onNear, onFar - onNear);
+}
 
 Camera* Camera::Main() {
     Camera* found = nullptr;
@@ -26,9 +99,15 @@ namespace engine {
 namespace {
 const bool registered = ComponentRegistry::Register<Camera>("Camera", [](auto& t) {
     t.Setter("fieldOfView", &Camera::SetFieldOfView)
+        .Setter("backgroundColor", &Camera::SetBackgroundColor)
+        .Setter("orthographic", &Camera::SetOrthographic)
+        .Setter("orthographicSize", &Camera::SetOrthographicSize)
         .Custom("clip", [](Camera& c, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
             glm::vec2 v;
             FieldCodec<glm::vec2>::Read(j, v, ctx, field);
+            if (v.x <= 0.0f || v.y <= v.x) {
+                ctx.Fail(field, "expected [near, far] with 0 < near < far");
+            }
             c.SetClipPlanes(v.x, v.y);
         });
 });

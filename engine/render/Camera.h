@@ -1,6 +1,16 @@
 #pragma once
-// A camera looking along its object's forward axis (+z) with a vertical field of view in
-// degrees. The main camera is the first enabled camera tagged "MainCamera".
+// A camera looking along its object's forward axis (+z, up +y, right +x) with a vertical field
+// of view in degrees (or, orthographic, a view 2 × orthographicSize world units tall), near
+// and far clip distances and a background colour. It sees the whole
+// render target (engine::Screen's resolution), so its aspect ratio is the screen's. Screen
+// points are pixels from the bottom-left corner; a screen point's z is the distance along the
+// camera's forward axis. The main camera is the first enabled camera tagged "MainCamera".
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/render/Ray.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,6 +26,33 @@ public:
         near_ = nearClip;
         far_ = farClip;
     }
+    // The colour the frame is cleared to before this camera draws (the sky).
+    Color BackgroundColor() const { return background_; }
+    void SetBackgroundColor(const Color& color) { background_ = color; }
+    // An orthographic camera sees a box instead of a pyramid: no perspective.
+    bool Orthographic() const { return orthographic_; }
+    void SetOrthographic(bool on) { orthographic_ = on; }
+    // Half the height of an orthographic view in world units.
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
+    // Width over height of the render target.
+    float Aspect() const;
+
+    // World to camera space: x right, y up, z forward (distance in front of the camera).
+    glm::mat4 WorldToCameraMatrix() const;
+    // Camera space to clip space (OpenGL conventions, depth -1 near to 1 far).
+    glm::mat4 ProjectionMatrix() const;
+    // Projection times view.
+    glm::mat4 ViewProjectionMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
+
+    // A world point as a screen point (pixels from the bottom-left; z the distance in front
+    // of the camera, negative behind it).
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // A screen point (pixels; z the distance in front of the camera) as a world point.
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    // The ray from the camera through a screen point (pixels), starting on the near plane.
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+
     // The first active camera on an object tagged "MainCamera", or null.
     static Camera* Main();
 
@@ -23,6 +60,9 @@ private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
+    Color background_{0.19f, 0.30f, 0.47f, 1.0f};
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
 };
 
 }  // namespace engine

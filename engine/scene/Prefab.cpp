@@ -57,9 +57,12 @@ void ReadRect(const nlohmann::json& j, RectTransform& r, LoadContext& ctx, const
         {"pivot", &RectTransform::SetPivot},
         {"anchoredPosition", &RectTransform::SetAnchoredPosition},
         {"sizeDelta", &RectTransform::SetSizeDelta},
+        {"offsetMin", &RectTransform::SetOffsetMin},
+        {"offsetMax", &RectTransform::SetOffsetMax},
     };
-    // Anchors and pivot first, so that the position and size apply to the final frame.
-    for (const char* key : {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"}) {
+    // Anchors and pivot first, so that the position and size apply to the final frame; the
+    // edge offsets last, as they adjust the position and size.
+    for (const char* key : {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition", "offsetMin", "offsetMax"}) {
         if (j.contains(key)) {
             glm::vec2 v;
             FieldCodec<glm::vec2>::Read(j.at(key), v, ctx, path + "." + key);
@@ -79,6 +82,7 @@ void ReadRect(const nlohmann::json& j, RectTransform& r, LoadContext& ctx, const
             ctx.Fail(path + "." + key, "unknown rect field");
         }
     }
+    r.UpdateLayout();
 }
 
 void ReadComponents(const nlohmann::json& list, GameObject* object, LoadContext& ctx, const std::string& path) {

@@ -1,10 +1,11 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 }  // namespace engine
 
@@ -34,6 +35,42 @@ bool EnumFromName(const std::string& name, ImageType& out) {
 }
 
 namespace {
+
+// A material by shared name ("Spotlight"), or a fresh one: {"name": "Spotlight", "inputs":
+// {"_SliderX": 0, "_Center": [0, 0, 0, 0]}}. null clears it.
+void ReadMaterial(Graphic& graphic, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    if (j.is_null()) {
+        graphic.SetMaterial(nullptr);
+        return;
+    }
+    if (j.is_string()) {
+        graphic.SetMaterial(UIMaterial::Shared(j.get<std::string>()));
+        return;
+    }
+    if (!j.is_object() || !j.contains("name") || !j.at("name").is_string()) {
+        ctx.Fail(field, "expected a material name or {\"name\": ..., \"inputs\": {...}}");
+    }
+    auto material = std::make_shared<UIMaterial>(j.at("name").get<std::string>());
+    for (const auto& [key, value] : j.items()) {
+        if (key == "name") {
+            continue;
+        }
+        if (key != "inputs" || !value.is_object()) {
+            ctx.Fail(field + "." + key, "unknown material field");
+        }
+        for (const auto& [input, v] : value.items()) {
+            if (v.is_number()) {
+                material->SetFloat(input, v.get<float>());
+            } else {
+                glm::vec4 vector;
+                FieldCodec<glm::vec4>::Read(v, vector, ctx, field + ".inputs." + input);
+                material->SetVector(input, vector);
+            }
+        }
+    }
+    graphic.SetMaterial(std::move(material));
+}
+
 const bool registered = ComponentRegistry::Register<Image>("Image", [](auto& t) {
     t.Setter("sprite", &Image::SetSprite)
         .Setter("color", &Image::SetColor)
@@ -41,7 +78,10 @@ const bool registered = ComponentRegistry::Register<Image>("Image", [](auto& t) 
         .Setter("fillMethod", &Image::SetFillMethod)
         .Setter("raycastTarget", &Image::SetRaycastTarget)
         .Setter("imageType", &Image::SetType)
-        .Setter("preserveAspect", &Image::SetPreserveAspect);
+        .Setter("preserveAspect", &Image::SetPreserveAspect)
+        .Custom("material", [](Image& image, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+            ReadMaterial(image, j, ctx, field);
+        });
 });
 }  // namespace
 

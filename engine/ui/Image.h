@@ -1,12 +1,12 @@
 #pragma once
 // A UI picture: a sprite drawn in the object's rectangle, tinted by a colour whose alpha is
-// its opacity, optionally partly filled (horizontal, vertical or radial fill amount).
+// its opacity, optionally partly filled (horizontal, vertical or radial fill amount) and
+// optionally drawn with a material. A disabled image is neither drawn nor hit.
 #include <memory>
 #include <string>
 
-#include "engine/core/Color.h"
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -18,35 +18,34 @@ bool EnumFromName(const std::string& name, ImageType& out);
 // Reads a fill method by name ("Radial").
 bool EnumFromName(const std::string& name, FillMethod& out);
 
-class Image : public Component {
+class Image : public Graphic {
 public:
+    // White, opaque and a ray-cast target.
+    Image() : Graphic(Color{1.0f, 1.0f, 1.0f, 1.0f}, true) {}
+    // "Image".
     const char* TypeName() const override { return "Image"; }
 
+    // The picture (null draws a plain rectangle in the colour).
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
-    Color GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    // How much of the image shows, 0 to 1, along the fill method (clamped; NaN reads as 0).
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    // Simple or sliced drawing.
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
     // Simple images keep the sprite's aspect ratio inside the rectangle.
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
-    // Whether the image takes part in UI ray casts.
-    bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
 private:
     std::shared_ptr<Sprite> sprite_;
-    Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     float fillAmount_ = 1.0f;
     FillMethod fillMethod_ = FillMethod::None;
     ImageType type_ = ImageType::Simple;
     bool preserveAspect_ = false;
-    bool raycastTarget_ = true;
 };
 
 }  // namespace engine

@@ -1,17 +1,20 @@
 #pragma once
 // A UI text: UTF-8 content drawn in the object's rectangle with a font size, colour, style,
-// alignment and wrapping. Its preferred size (from the font's real metrics, also headless)
-// lets layouts fit boxes to their text.
+// alignment, line spacing and wrapping. Font sizes are in canvas reference units; drawn at a
+// canvas scale s, the font's pixel size is round(fontSize × s). Layout(s) gives the lines the
+// renderer draws; the preferred sizes (from the font's real metrics, also headless) let
+// layouts fit boxes to their text.
 #include <string>
 
-#include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-enum class FontStyle { Normal, Bold };
+// Wrap breaks lines at the rectangle's width; Overflow lets them run on.
 enum class HorizontalWrapMode { Wrap, Overflow };
+// Truncate drops the lines below the rectangle (the first line always shows); Overflow draws them.
 enum class VerticalWrapMode { Truncate, Overflow };
 
 bool EnumFromName(const std::string& name, TextAnchor& out);
@@ -19,39 +22,72 @@ bool EnumFromName(const std::string& name, FontStyle& out);
 bool EnumFromName(const std::string& name, HorizontalWrapMode& out);
 bool EnumFromName(const std::string& name, VerticalWrapMode& out);
 
-class Text : public Component {
+class Text : public Graphic {
 public:
+    // Dark grey, not a ray-cast target.
+    Text() : Graphic(Color{0.1f, 0.1f, 0.1f, 1.0f}, false) {}
+    // "Text".
     const char* TypeName() const override { return "Text"; }
 
+    // The content, UTF-8 ("\n" breaks a line).
     const std::string& GetText() const { return text_; }
     void SetText(const std::string& text) { text_ = text; }
+    // The font size in reference units.
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
-    Color GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    // Sizes below 1 count as 1.
+    void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+    // Where the block of lines sits in the rectangle, and how each line aligns.
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    // DejaVu Sans or DejaVu Sans Bold.
     FontStyle Style() const { return style_; }
     void SetStyle(FontStyle style) { style_ = style; }
+    // Distance between lines as a multiple of the font's line height.
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    // Wrapping at the rectangle's width.
     HorizontalWrapMode HorizontalOverflow() const { return horizontal_; }
     void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontal_ = mode; }
+    // Truncation at the rectangle's height.
     VerticalWrapMode VerticalOverflow() const { return vertical_; }
     void SetVerticalOverflow(VerticalWrapMode mode) { vertical_ = mode; }
-    bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+    // The font's pixel size at a canvas scale.
+    int PixelSize(float scale) const;
+    // The scale of the canvas above (1 when there is none).
+    float CanvasScale() const;
+    // The lines as drawn at a canvas scale, in pixels: wrapped at the rectangle's width and
+    // truncated to its height as the wrap modes say. Valid until the next call.
+    const TextLayout::Result& Layout(float scale) const;
+    // The width of the longest line without wrapping, in reference units.
+    float PreferredWidth() const;
+    // The height of all lines wrapped at the rectangle's width, in reference units.
+    float PreferredHeight() const;
 
 private:
+    // One remembered layout and what it was made from.
+    struct Cached {
+        std::string text;
+        int pixelSize = -1;
+        FontStyle style = FontStyle::Normal;
+        float lineSpacing = 0.0f;
+        float maxWidth = 0.0f;
+        float maxHeight = 0.0f;
+        TextLayout::Result result;
+    };
+    // The layout for these inputs, from the cache when they did not change.
+    const TextLayout::Result& LayoutInto(Cached& cache, float scale, bool wrap, bool truncate) const;
+
     std::string text_;
     int fontSize_ = 36;
-    Color color_{0.1f, 0.1f, 0.1f, 1.0f};
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     FontStyle style_ = FontStyle::Normal;
     float lineSpacing_ = 1.0f;
     HorizontalWrapMode horizontal_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vertical_ = VerticalWrapMode::Overflow;
-    bool raycastTarget_ = false;
+    mutable Cached drawn_;
+    mutable Cached wrapped_;
+    mutable Cached unwrapped_;
 };
 
 }  // namespace engine

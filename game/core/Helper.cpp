@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/ui/RectTransform.h"
 #include "game/core/DoubleText.h"
 
 namespace {
@@ -40,3 +41,13 @@ std::string Helper::DoubleConvertToString(double data, int digits) {
 }
 
 std::string Helper::DoubleConvertToString(double data) { return DoubleConvertToString(data, data > 1000 ? 1 : 0); }
+
+void Helper::SetRectTransformSize(engine::RectTransform* trans, glm::vec2 newSize) {
+    if (trans == nullptr) {
+        return;
+    }
+    const glm::vec2 delta = newSize - trans->Rect().Size();
+    const glm::vec2 pivot = trans->Pivot();
+    trans->SetOffsetMin(trans->OffsetMin() - delta * pivot);
+    trans->SetOffsetMax(trans->OffsetMax() + delta * (glm::vec2(1.0f) - pivot));
+}

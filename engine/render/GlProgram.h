@@ -1,0 +1,52 @@
+#pragma once
+// One compiled and linked GL ES 3.0 shader program, with its uniform locations looked up once
+// by name. Uniforms the program does not declare are ignored, so callers may set every input
+// they have. Needs a current GL context; never used by headless runs.
+#include <map>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+class GlProgram {
+public:
+    // Compiles and links; on failure Ok() is false and Problem() says why.
+    GlProgram(const std::string& vertexSource, const std::string& fragmentSource);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool Ok() const { return program_ != 0; }
+    const std::string& Problem() const { return problem_; }
+    // Makes the program current.
+    void Use() const;
+    // The location of a uniform, or -1 when the program has none of that name.
+    GLint Location(const std::string& name);
+    bool Has(const std::string& name) { return Location(name) >= 0; }
+
+    void Set(const std::string& name, int value);
+    void Set(const std::string& name, float value);
+    void Set(const std::string& name, const glm::vec2& value);
+    void Set(const std::string& name, const glm::vec3& value);
+    void Set(const std::string& name, const glm::vec4& value);
+    void Set(const std::string& name, const glm::mat3& value);
+    void Set(const std::string& name, const glm::mat4& value);
+
+    // The names of the program's active float and vec4 uniforms (material inputs are matched
+    // against them).
+    const std::map<std::string, GLenum>& Uniforms() const { return uniformTypes_; }
+
+private:
+    GLuint program_ = 0;
+    std::string problem_;
+    std::map<std::string, GLint> locations_;
+    std::map<std::string, GLenum> uniformTypes_;
+};
+
+}  // namespace engine

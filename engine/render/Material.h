@@ -1,0 +1,93 @@
+#pragma once
+// How a surface is drawn: the name of its shader, a colour ("_Color"), an emission colour
+// ("_EmissionColor", added to the lit colour while the keyword "_EMISSION" is on), and named
+// float and 4-vector shader inputs. The renderer hands every input to the shader's uniform of
+// the same name, so a new shader only declares the inputs it reads.
+//
+// Materials are shared by pointer: a material loaded by resource path (assets/Materials/X.json)
+// is one object for every renderer that uses it, so switching a keyword on it lights every
+// user at once. Clone gives a renderer its own copy.
+//
+// Material files (and inline "material" fields of templates) look like
+//     { "shader": "Standard", "color": "#C04030", "emission": "#FF8A1F",
+//       "keywords": ["_EMISSION"], "floats": { "_Glossiness": 0.3 },
+//       "vectors": { "_Center": [540, 960, 0, 0] } }
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace engine {
+
+class Material {
+public:
+    // The lit shader of 3D meshes.
+    static constexpr const char* kStandardShader = "Standard";
+    // The plain shader of UI images.
+    static constexpr const char* kUiDefaultShader = "UI/Default";
+
+    Material() = default;
+    explicit Material(std::string shaderName) : shader_(std::move(shaderName)) {}
+
+    // The shader's registered name ("Standard", "Unlit", "UI/Default", "UI/Spotlight", ...).
+    const std::string& ShaderName() const { return shader_; }
+    void SetShaderName(const std::string& name) { shader_ = name; }
+
+    // The main colour, "_Color" (white unless set).
+    Color GetColor() const { return GetVector("_Color", Color(1.0f)); }
+    void SetColor(const Color& color) { SetVector("_Color", color); }
+    // The glow colour, "_EmissionColor" (black unless set); drawn while "_EMISSION" is on.
+    Color EmissionColor() const { return GetVector("_EmissionColor", Color(0.0f, 0.0f, 0.0f, 1.0f)); }
+    void SetEmissionColor(const Color& color) { SetVector("_EmissionColor", color); }
+
+    // Named float inputs.
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name, float fallback = 0.0f) const;
+    // Named 4-vector (and colour) inputs.
+    void SetVector(const std::string& name, const glm::vec4& value) { vectors_[name] = value; }
+    glm::vec4 GetVector(const std::string& name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
+    // True when a float or vector input of this name was set.
+    bool HasProperty(const std::string& name) const;
+    const std::map<std::string, float>& Floats() const { return floats_; }
+    const std::map<std::string, glm::vec4>& Vectors() const { return vectors_; }
+
+    // Shader keywords, such as "_EMISSION".
+    void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
+    const std::set<std::string>& Keywords() const { return keywords_; }
+
+    // A copy of this material that can be changed alone.
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+    // The shared material of a resource path (assets/<path>.json), loaded once; throws
+    // AssetError naming the file and field when it is malformed.
+    static std::shared_ptr<Material> Load(const std::string& resourcePath);
+    // Reads a material description (see above) into this material; throws AssetError through
+    // the context, naming the field.
+    void ReadJson(const nlohmann::json& json, LoadContext& ctx, const std::string& field);
+    // Forgets the loaded materials (a new assets folder).
+    static void ClearCache();
+
+private:
+    std::string shader_ = kStandardShader;
+    std::map<std::string, float> floats_;
+    std::map<std::string, glm::vec4> vectors_;
+    std::set<std::string> keywords_;
+};
+
+// Template fields holding a material: a resource path (shared) or an inline description
+// (owned by that component); null for none.
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+    static void Read(const nlohmann::json& j, std::shared_ptr<Material>& out, LoadContext& ctx,
+                     const std::string& field);
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/render/MeshFilter.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+const bool registered = ComponentRegistry::Register<MeshFilter>(
+    "MeshFilter", [](auto& t) { t.Setter("mesh", &MeshFilter::SetPrimitive); });
+}  // namespace
+}  // namespace engine

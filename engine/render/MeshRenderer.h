@@ -1,0 +1,53 @@
+#pragma once
+// Draws its object's mesh (from the MeshFilter on the object, or its own "mesh" field when the
+// object has none) with a material, lit by the scene's directional light and ambient colour.
+//
+// Template fields: "mesh" ("Box", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"),
+// "material" (a resource path, shared with every other user, or an inline description, see
+// Material), and the shortcuts "color" and "emission" (an emission colour also switches the
+// "_EMISSION" keyword on), which give this renderer its own copy of the material.
+#include <memory>
+#include <optional>
+
+#include "engine/core/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    const char* TypeName() const override { return "MeshRenderer"; }
+
+    // The mesh drawn: the MeshFilter's when the object has one, else this renderer's own.
+    std::shared_ptr<const Mesh> DrawnMesh() const;
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+    void SetPrimitive(PrimitiveType type) { mesh_ = Mesh::Primitive(type); }
+
+    // The material as it may be shared with other renderers (changing it changes them all).
+    const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: a shared one is copied the first time it is asked for.
+    Material* GetMaterial();
+
+    // Template shortcuts, applied over the material when the object wakes.
+    void SetColorField(const Color& color) { colorField_ = color; }
+    void SetEmissionField(const Color& color) { emissionField_ = color; }
+
+    // Whether OnBecameVisible has already been sent for this renderer.
+    bool WasSeen() const { return seen_; }
+    void MarkSeen() { seen_ = true; }
+
+    void Awake() override;
+
+private:
+    std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
+    std::optional<Color> colorField_;
+    std::optional<Color> emissionField_;
+    bool seen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Draws a frame of the game into an off-screen render target the size of the render
+// resolution (engine::Screen::Width() × Height()): clears it to the camera's background, runs
+// the 3D pass and then the UI pass. The window shows the target letterboxed, and screenshots
+// read it back, so both always have the game's own resolution whatever the window's size.
+// Needs a current GL ES 3.0 context; headless runs never make one.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UiRenderer.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the current state of the scene (resizing the target when the resolution changed).
+    void DrawFrame();
+    // True once a frame has been drawn.
+    bool HasFrame() const { return drawn_; }
+    // The target's framebuffer and size.
+    GLuint Framebuffer() const { return framebuffer_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Shows the last frame in the window's framebuffer: black everywhere, the picture scaled
+    // into the rectangle (x, y, width, height) of a drawable of the given size.
+    void Present(int x, int y, int width, int height, int drawableWidth, int drawableHeight);
+    // The last frame's pixels, RGBA, rows from the top of the picture down.
+    std::vector<std::uint8_t> ReadPixels() const;
+
+private:
+    void EnsureTarget(int width, int height);
+    void ReleaseTarget();
+
+    GLuint framebuffer_ = 0;
+    GLuint color_ = 0;
+    GLuint depth_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool drawn_ = false;
+    TextureCache textures_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    long frames_ = 0;
+    std::unique_ptr<GlProgram> presenter_;
+    GLuint presentVao_ = 0;
+};
+
+}  // namespace engine

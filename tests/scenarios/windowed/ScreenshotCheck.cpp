@@ -1,0 +1,139 @@
+// Checks the screenshots of the windowed scenarios without golden images: sizes, and simple
+// facts about where things must differ.
+//
+//     screenshot_check splash W H EARLY.png LATE.png
+//         both W×H; in LATE the logo region (the screen's centre) stands out from the
+//         background corner, and more than it did in EARLY (the logo fades in).
+//     screenshot_check scene W H SHOT.png
+//         W×H; the spotlight's opening (the screen's centre) is brighter than the covered
+//         corners, and the picture is not one flat colour.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include <stb_image.h>
+
+namespace {
+
+struct Picture {
+    int w = 0;
+    int h = 0;
+    unsigned char* rgb = nullptr;
+    ~Picture() { stbi_image_free(rgb); }
+};
+
+bool Load(const char* file, int w, int h, Picture& out) {
+    int channels = 0;
+    out.rgb = stbi_load(file, &out.w, &out.h, &channels, 3);
+    if (out.rgb == nullptr) {
+        std::fprintf(stderr, "%s: cannot read the picture\n", file);
+        return false;
+    }
+    if (out.w != w || out.h != h) {
+        std::fprintf(stderr, "%s: %dx%d, expected %dx%d\n", file, out.w, out.h, w, h);
+        return false;
+    }
+    return true;
+}
+
+// Mean colour of a box given in fractions of the picture (top-left origin).
+void Mean(const Picture& p, double x0, double y0, double x1, double y1, double out[3]) {
+    out[0] = out[1] = out[2] = 0.0;
+    long n = 0;
+    for (int y = static_cast<int>(y0 * p.h); y < static_cast<int>(y1 * p.h); ++y) {
+        for (int x = static_cast<int>(x0 * p.w); x < static_cast<int>(x1 * p.w); ++x) {
+            const unsigned char* px = p.rgb + (static_cast<long>(y) * p.w + x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                out[c] += px[c];
+            }
+            ++n;
+        }
+    }
+    for (int c = 0; c < 3; ++c) {
+        out[c] /= static_cast<double>(n > 0 ? n : 1);
+    }
+}
+
+// Mean absolute difference (0..255) between the pixels of the centre box and the corner's colour.
+double CentreContrast(const Picture& p) {
+    double corner[3];
+    Mean(p, 0.01, 0.01, 0.05, 0.05, corner);
+    double sum = 0.0;
+    long n = 0;
+    for (int y = static_cast<int>(0.40 * p.h); y < static_cast<int>(0.52 * p.h); ++y) {
+        for (int x = static_cast<int>(0.35 * p.w); x < static_cast<int>(0.65 * p.w); ++x) {
+            const unsigned char* px = p.rgb + (static_cast<long>(y) * p.w + x) * 3;
+            sum += (std::fabs(px[0] - corner[0]) + std::fabs(px[1] - corner[1]) + std::fabs(px[2] - corner[2])) / 3.0;
+            ++n;
+        }
+    }
+    return sum / static_cast<double>(n > 0 ? n : 1);
+}
+
+double Brightness(const double c[3]) { return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]; }
+
+int Splash(int w, int h, const char* earlyFile, const char* lateFile) {
+    Picture early;
+    Picture late;
+    if (!Load(earlyFile, w, h, early) || !Load(lateFile, w, h, late)) {
+        return 1;
+    }
+    const double before = CentreContrast(early);
+    const double after = CentreContrast(late);
+    std::printf("logo contrast against the background: %.1f early, %.1f late\n", before, after);
+    if (after < 20.0) {
+        std::fprintf(stderr, "%s: the logo region does not stand out from the background\n", lateFile);
+        return 1;
+    }
+    if (after < before + 10.0) {
+        std::fprintf(stderr, "the logo did not fade in between %s and %s\n", earlyFile, lateFile);
+        return 1;
+    }
+    return 0;
+}
+
+int Scene(int w, int h, const char* file) {
+    Picture p;
+    if (!Load(file, w, h, p)) {
+        return 1;
+    }
+    double opening[3];
+    double cornerTop[3];
+    double cornerBottom[3];
+    Mean(p, 0.45, 0.47, 0.55, 0.53, opening);
+    Mean(p, 0.02, 0.02, 0.10, 0.06, cornerTop);
+    Mean(p, 0.02, 0.80, 0.12, 0.86, cornerBottom);
+    std::printf("brightness: opening %.1f, covered %.1f and %.1f\n", Brightness(opening), Brightness(cornerTop),
+                Brightness(cornerBottom));
+    if (Brightness(opening) < Brightness(cornerTop) + 15.0 || Brightness(opening) < Brightness(cornerBottom) + 15.0) {
+        std::fprintf(stderr, "%s: the spotlight's opening is not brighter than the covered screen\n", file);
+        return 1;
+    }
+    std::set<long> colours;
+    for (long i = 0; i < static_cast<long>(p.w) * p.h; i += 97) {
+        const unsigned char* px = p.rgb + i * 3;
+        colours.insert((px[0] >> 3) << 10 | (px[1] >> 3) << 5 | (px[2] >> 3));
+    }
+    std::printf("distinct colours (5 bits a channel, sampled): %zu\n", colours.size());
+    if (colours.size() < 50) {
+        std::fprintf(stderr, "%s: too few colours for a drawn scene\n", file);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "splash" && argc == 6) {
+        return Splash(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
+    }
+    if (mode == "scene" && argc == 5) {
+        return Scene(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
+    }
+    std::fprintf(stderr, "usage: screenshot_check splash W H EARLY LATE | scene W H SHOT\n");
+    return 2;
+}
