@@ -93,9 +93,10 @@ int RunInteractive(engine::GameWindow& window) {
         while (window.PumpEvents() && !engine::Application::QuitRequested()) {
             const auto frameStart = Clock::now();
             engine::FrameLoop::RunFrame(dt);
-            const int target = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
-            const auto frameEnd = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
-            std::this_thread::sleep_until(frameEnd);
+            const int target = engine::Application::TargetFrameRate();
+            const double frameSeconds = 1.0 / (target > 0 ? target : 60);
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                           std::chrono::duration<double>(frameSeconds)));
             const auto now = Clock::now();
             dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kMaxFrame);
             last = now;
@@ -168,6 +169,7 @@ int GameApp::Main(int argc, char** argv) {
         options.headless = true;
     }
     const bool interactive = !scripted && !options.headless;
+    config.headless = options.headless;
     if (interactive && screenOption->count() == 0) {
         // Real play on the desktop: a portrait phone-shaped window.
         config.screenWidth = 540;

@@ -1,5 +1,6 @@
 #include "engine/platform/Engine.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -31,6 +32,7 @@ void Engine::Start(const EngineConfig& config) {
         Clock::UseSystem();
     }
     Screen::SetNative(config.screenWidth, config.screenHeight);
+    AudioEngine::Init(config.headless);
     Time::Reset();
     Input::Reset();
     if (g_tweenHook == 0) {
@@ -42,6 +44,7 @@ void Engine::Start(const EngineConfig& config) {
 void Engine::Stop() {
     TweenManager::KillAll();
     FrameLoop::Shutdown();
+    AudioEngine::Shutdown();
     KeyValueStore::Close();
 }
 

@@ -15,6 +15,7 @@ struct EngineConfig {
     std::optional<double> clock;  // scripted wall clock start (UTC seconds)
     int screenWidth = 1080;
     int screenHeight = 1920;
+    bool headless = false;  // no audio device (and no window)
 };
 
 class Engine {

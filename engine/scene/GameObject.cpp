@@ -35,6 +35,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent, bool
     GameObject* object = owned.get();
     if (parent != nullptr) {
         object->parent_ = parent;
+        object->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
     } else {
         World::Get().AddRoot(std::move(owned));
@@ -83,13 +84,11 @@ GameObject* GameObject::Find(const std::string& name) {
     return result;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->activeSelf_) {
-            return false;
-        }
+void GameObject::RefreshHierarchyFlag() {
+    activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    for (const auto& child : children_) {
+        child->RefreshHierarchyFlag();
     }
-    return true;
 }
 
 void GameObject::SetActive(bool active) {
@@ -98,6 +97,7 @@ void GameObject::SetActive(bool active) {
     }
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshHierarchyFlag();
     const bool now = ActiveInHierarchy();
     if (was != now) {
         PropagateActivation(now);
@@ -180,6 +180,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         World::Get().AddRoot(std::move(self));
     }
+    RefreshHierarchyFlag();
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);
         transform_->SetRotation(worldRot);

@@ -39,8 +39,8 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
     bool ActiveSelf() const { return activeSelf_; }
-    // Active itself and every parent active.
-    bool ActiveInHierarchy() const;
+    // Active itself and every parent active (kept up to date, so this is cheap).
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -92,12 +92,15 @@ private:
     friend class Component;
 
     void PropagateActivation(bool nowActive);
+    // Recomputes the cached hierarchy flag of this object and its subtree from the parent.
+    void RefreshHierarchyFlag();
     void WakeComponent(Component* component);
     static void AttachComponent(GameObject* owner, Component* component);
 
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool keptAlive_ = false;
     int layer_ = 0;

@@ -131,12 +131,9 @@ bool Runnable(const Component* c) {
     if (c == nullptr || !c->Enabled()) {
         return false;
     }
-    for (const GameObject* o = c->GetGameObject(); o != nullptr; o = o->Parent()) {
-        if (!o->ActiveSelf() || o->IsDestroying()) {
-            return false;
-        }
-    }
-    return true;
+    // Destroy marks the whole subtree, and the hierarchy flag is cached: no walk up the parents.
+    const GameObject* o = c->GetGameObject();
+    return o->ActiveInHierarchy() && !o->IsDestroying();
 }
 }  // namespace
 
@@ -185,7 +182,14 @@ void World::QueueDestroy(GameObject* object) {
     if (object->destroying_) {
         return;
     }
-    object->destroying_ = true;
+    // The whole subtree counts as being destroyed from now on: its components run no hooks.
+    std::function<void(GameObject*)> mark = [&mark](GameObject* o) {
+        o->destroying_ = true;
+        for (const auto& child : o->children_) {
+            mark(child.get());
+        }
+    };
+    mark(object);
     pendingObjects_.emplace_back(object);
 }
 
