@@ -33,7 +33,28 @@ float Camera::Aspect() const {
     return (w > 0 && h > 0) ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
 }
 
+void Camera::FitScreenSpace() const {
+    if (!screenSpace_) {
+        return;
+    }
+    // The fit only writes derived values (projection and the centred position), never state
+    // the game set, so doing it from const queries is safe.
+    auto* self = const_cast<Camera*>(this);
+    self->orthographic_ = true;
+    self->orthographicSize_ = static_cast<float>(Screen::Height()) * 0.5f;
+    Transform* t = self->GetTransform();
+    const glm::vec3 p = t->Position();
+    const glm::vec3 centred(static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f, p.z);
+    if (p != centred) {
+        t->SetPosition(centred);
+    }
+    if (t->Rotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        t->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
 glm::mat4 Camera::WorldToCameraMatrix() const {
+    FitScreenSpace();
     const Transform* t = GetTransform();
     // Cameras ignore scale: the view is the inverse of position and rotation alone.
     const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t->Position()) * glm::mat4_cast(t->Rotation());
@@ -41,6 +62,7 @@ glm::mat4 Camera::WorldToCameraMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
+    FitScreenSpace();
     // Left-handed: camera space looks along +z, as the engine's transforms do.
     if (orthographic_) {
         const float h = orthographicSize_;
@@ -63,6 +85,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    FitScreenSpace();
     const glm::vec2 half = HalfExtents(*this, screen.z);
     const float ndcX = screen.x / static_cast<float>(Screen::Width()) * 2.0f - 1.0f;
     const float ndcY = screen.y / static_cast<float>(Screen::Height()) * 2.0f - 1.0f;
@@ -102,6 +125,7 @@ const bool registered = ComponentRegistry::Register<Camera>("Camera", [](auto& t
         .Setter("backgroundColor", &Camera::SetBackgroundColor)
         .Setter("orthographic", &Camera::SetOrthographic)
         .Setter("orthographicSize", &Camera::SetOrthographicSize)
+        .Setter("screenSpace", &Camera::SetScreenSpace)
         .Custom("clip", [](Camera& c, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
             glm::vec2 v;
             FieldCodec<glm::vec2>::Read(j, v, ctx, field);

@@ -18,8 +18,10 @@ namespace engine {
 class Camera : public Component {
 public:
     const char* TypeName() const override { return "Camera"; }
+    // Vertical field of view in degrees (perspective cameras).
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // Distances of the near and far clip planes in front of the camera.
     float NearClip() const { return near_; }
     float FarClip() const { return far_; }
     void SetClipPlanes(float nearClip, float farClip) {
@@ -35,6 +37,11 @@ public:
     // Half the height of an orthographic view in world units.
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
+    // A screen-space camera is orthographic and kept centred on the screen, so world x and y
+    // equal screen pixels: a ray through a touch point hits UI objects (which live in screen
+    // pixels) right under the finger. Its z stays where the scene put it.
+    bool ScreenSpace() const { return screenSpace_; }
+    void SetScreenSpace(bool on) { screenSpace_ = on; }
     // Width over height of the render target.
     float Aspect() const;
 
@@ -63,6 +70,10 @@ private:
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
+    bool screenSpace_ = false;
+
+    // Follows the screen's size for a screen-space camera (cheap when nothing changed).
+    void FitScreenSpace() const;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 class DirectionalLight : public Component {
 public:
     const char* TypeName() const override { return "DirectionalLight"; }
+    // The light's colour and its strength (the colour is multiplied by the intensity).
     Color GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
     float Intensity() const { return intensity_; }

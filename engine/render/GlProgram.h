@@ -22,6 +22,7 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
+    // True when the program compiled and linked.
     bool Ok() const { return program_ != 0; }
     const std::string& Problem() const { return problem_; }
     // Makes the program current.
@@ -30,6 +31,7 @@ public:
     GLint Location(const std::string& name);
     bool Has(const std::string& name) { return Location(name) >= 0; }
 
+    // Sets a uniform of the current program by name (nothing when the program has none).
     void Set(const std::string& name, int value);
     void Set(const std::string& name, float value);
     void Set(const std::string& name, const glm::vec2& value);

@@ -32,6 +32,7 @@ public:
     // The plain shader of UI images.
     static constexpr const char* kUiDefaultShader = "UI/Default";
 
+    // A white material of the standard shader, or of a named one.
     Material() = default;
     explicit Material(std::string shaderName) : shader_(std::move(shaderName)) {}
 

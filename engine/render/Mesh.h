@@ -27,6 +27,7 @@ public:
         glm::vec2 uv;
     };
 
+    // The vertices, and the indices of the triangles into them.
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     // The corners of the local bounding box.

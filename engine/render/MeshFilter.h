@@ -11,6 +11,7 @@ namespace engine {
 class MeshFilter : public Component {
 public:
     const char* TypeName() const override { return "MeshFilter"; }
+    // The mesh shown (a unit box until set).
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
     // Shows a primitive shape.

@@ -22,6 +22,7 @@ public:
 
     // The mesh drawn: the MeshFilter's when the object has one, else this renderer's own.
     std::shared_ptr<const Mesh> DrawnMesh() const;
+    // This renderer's own mesh, used when the object has no MeshFilter.
     void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
     void SetPrimitive(PrimitiveType type) { mesh_ = Mesh::Primitive(type); }
 
@@ -39,6 +40,7 @@ public:
     bool WasSeen() const { return seen_; }
     void MarkSeen() { seen_ = true; }
 
+    // Applies the template's colour and emission shortcuts.
     void Awake() override;
 
 private:

@@ -14,6 +14,7 @@ namespace engine {
 
 class ProgramCache {
 public:
+    // A cache for the mesh or the UI shaders.
     explicit ProgramCache(ShaderLibrary::Kind kind) : kind_(kind) {}
     // The program for a shader name (check Ok(): only a broken default fails).
     GlProgram& Get(const std::string& shaderName);

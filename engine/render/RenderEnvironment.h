@@ -11,8 +11,10 @@ namespace engine {
 class RenderEnvironment : public Component {
 public:
     const char* TypeName() const override { return "RenderEnvironment"; }
+    // The light every surface gets from all sides.
     Color Ambient() const { return ambient_; }
     void SetAmbient(const Color& color) { ambient_ = color; }
+    // The distance fog: on or off, its colour, and where it starts and becomes total.
     bool Fog() const { return fog_; }
     void SetFog(bool on) { fog_ = on; }
     Color FogColor() const { return fogColor_; }

@@ -19,6 +19,7 @@ namespace engine {
 
 class Renderer {
 public:
+    // Makes the renderer in the current GL context (the target comes with the first frame).
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;

@@ -119,7 +119,8 @@ void SceneRenderer::Draw(const RenderList& list) {
     const Camera& camera = *list.camera;
     const glm::mat4 viewProjection = camera.ViewProjectionMatrix();
     const glm::vec3 cameraPosition = camera.GetTransform()->Position();
-    Camera* main = Camera::Main();
+    // Only the main camera's view counts as becoming visible.
+    const bool mainView = camera.GetGameObject()->Tag() == "MainCamera";
 
     std::vector<Item> opaque;
     std::vector<Item> translucent;
@@ -133,7 +134,7 @@ void SceneRenderer::Draw(const RenderList& list) {
         if (!MayBeVisible(viewProjection * model, *mesh)) {
             continue;
         }
-        if (!r->WasSeen() && (main == nullptr || main == &camera)) {
+        if (!r->WasSeen() && mainView) {
             r->MarkSeen();
             newlySeen.emplace_back(r->GetGameObject());
         }

@@ -21,6 +21,7 @@ class Material;
 
 class SceneRenderer {
 public:
+    // Makes the pass in the current GL context.
     SceneRenderer();
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;

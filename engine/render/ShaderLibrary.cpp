@@ -90,6 +90,36 @@ vec4 Shade(vec4 base) {
 }
 )";
 
+// A light sweeping across an image (FlowLight): a wide and a narrow slanted band, "_Lengthlitandlar"
+// apart, moving with "_MoveTime" × "_MoveSpeed", added in "_FlowlightColor" × "_Power" where
+// the image is opaque. Band widths are squared widths in sprite fractions; the sprite's
+// rectangle inside its texture is "_XOffset", "_YOffset", "_WidthRate", "_HeightRate".
+const char* kUiFlowLightBody = R"(
+uniform vec4 _FlowlightColor;
+uniform float _Power;
+uniform float _MoveSpeed;
+uniform float _LargeWidth;
+uniform float _LittleWidth;
+uniform float _SkewRadio;
+uniform float _Lengthlitandlar;
+uniform float _MoveTime;
+uniform float _WidthRate;
+uniform float _HeightRate;
+uniform float _XOffset;
+uniform float _YOffset;
+vec4 Shade(vec4 base) {
+    vec2 size = vec2(_WidthRate > 0.0 ? _WidthRate : 1.0, _HeightRate > 0.0 ? _HeightRate : 1.0);
+    vec2 p = (v_uv - vec2(_XOffset, _YOffset)) / size;
+    float centre = -0.5 + _MoveTime * _MoveSpeed * 0.2;
+    float d = p.x + p.y * _SkewRadio - centre;
+    float wide = exp(-(d * d) / max(_LargeWidth, 1e-6));
+    float e = d - _Lengthlitandlar;
+    float narrow = exp(-(e * e) / max(_LittleWidth, 1e-6));
+    float light = (wide + narrow) * _Power;
+    return vec4(base.rgb + _FlowlightColor.rgb * light * base.a, base.a);
+}
+)";
+
 const char* kMeshVertex = R"(#version 300 es
 precision highp float;
 in vec3 a_position;
@@ -169,6 +199,8 @@ std::map<Key, std::string>& Bodies() {
         {{ShaderLibrary::Kind::Ui, "UI/Default"}, kUiDefaultBody},
         {{ShaderLibrary::Kind::Ui, "Spotlight"}, kUiSpotlightBody},
         {{ShaderLibrary::Kind::Ui, "UI/Spotlight"}, kUiSpotlightBody},
+        {{ShaderLibrary::Kind::Ui, "FlowLight"}, kUiFlowLightBody},
+        {{ShaderLibrary::Kind::Ui, "UI/FlowLight"}, kUiFlowLightBody},
         {{ShaderLibrary::Kind::Mesh, "Standard"}, kStandardBody},
         {{ShaderLibrary::Kind::Mesh, "Unlit"}, kUnlitBody},
     };

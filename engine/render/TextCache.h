@@ -23,6 +23,7 @@ public:
         long lastUsed = 0;
     };
 
+    // An empty cache; its textures go with it.
     TextCache() = default;
     ~TextCache();
     TextCache(const TextCache&) = delete;

@@ -13,6 +13,7 @@ namespace engine {
 
 class TextureCache {
 public:
+    // Makes the white texture in the current GL context; the textures go with the cache.
     TextureCache();
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;

@@ -6,10 +6,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/ImagePieces.h"
+#include "engine/render/TextPlacement.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -43,19 +45,6 @@ glm::vec4 Bounds(const std::array<glm::vec3, 4>& corners) {
         b.w = std::max(b.w, c.y);
     }
     return b;
-}
-
-// Stops across one axis of a sliced image: rectangle fractions and texture fractions.
-void SliceStops(float size, float texSize, float lowBorder, float highBorder, std::array<float, 4>& area,
-                std::array<float, 4>& tex) {
-    float k = 1.0f;
-    if (lowBorder + highBorder > size && lowBorder + highBorder > 0.0f) {
-        k = size / (lowBorder + highBorder);  // a rectangle smaller than its borders squeezes them
-    }
-    const float lo = size > 0.0f ? lowBorder * k / size : 0.0f;
-    const float hi = size > 0.0f ? highBorder * k / size : 0.0f;
-    area = {0.0f, lo, 1.0f - hi, 1.0f};
-    tex = {0.0f, lowBorder / texSize, 1.0f - highBorder / texSize, 1.0f};
 }
 
 }  // namespace
@@ -98,12 +87,10 @@ void UiRenderer::Draw(const RenderList& list, int width, int height, float time)
         if (canvas != nullptr) {
             canvas->Refresh();
         }
-        canvas_ = canvas;
         canvasToScreen_ = root->GetTransform()->LocalToWorldMatrix();
         canvasScale_ = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
         DrawTree(root, Clip{});
     }
-    canvas_ = nullptr;
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     text_.EndFrame();
@@ -119,13 +106,15 @@ void UiRenderer::DrawTree(GameObject* object, Clip clip) {
         if (!c->Enabled()) {
             continue;
         }
-        if (auto* image = dynamic_cast<Image*>(c)) {
+        const unsigned kind = ComponentKind::Of(*c);
+        if ((kind & ComponentKind::kGraphic) != 0) {
             ApplyClip(clip);
-            DrawImage(*image);
-        } else if (auto* text = dynamic_cast<Text*>(c)) {
-            ApplyClip(clip);
-            DrawText(*text);
-        } else if (dynamic_cast<RectMask2D*>(c) != nullptr) {
+            if (auto* image = dynamic_cast<Image*>(c)) {
+                DrawImage(*image);
+            } else if (auto* text = dynamic_cast<Text*>(c)) {
+                DrawText(*text);
+            }
+        } else if ((kind & ComponentKind::kRectMask) != 0) {
             if (auto* rect = dynamic_cast<RectTransform*>(object->GetTransform())) {
                 std::array<glm::vec3, 4> corners;
                 rect->GetWorldCorners(corners);
@@ -176,39 +165,16 @@ void UiRenderer::DrawImage(Image& image) {
     }
 
     const glm::vec4 border = sprite ? sprite->Border() : glm::vec4(0.0f);
-    const bool sliced = image.Type() == ImageType::Sliced && sprite && border != glm::vec4(0.0f);
-    if (sliced) {
-        std::array<float, 4> ax;
-        std::array<float, 4> sx;
-        std::array<float, 4> ay;
-        std::array<float, 4> sy;
-        SliceStops(local.width, static_cast<float>(sprite->Width()), border.x, border.z, ax, sx);
-        SliceStops(local.height, static_cast<float>(sprite->Height()), border.y, border.w, ay, sy);
-        std::array<Piece, 9> pieces;
-        int count = 0;
-        for (int j = 0; j < 3; ++j) {
-            for (int i = 0; i < 3; ++i) {
-                if (ax[i + 1] > ax[i] && ay[j + 1] > ay[j]) {
-                    pieces[count++] = {{ax[i], ay[j], ax[i + 1], ay[j + 1]}, {sx[i], sy[j], sx[i + 1], sy[j + 1]}};
-                }
-            }
-        }
-        DrawPieces(image, corners, pieces.data(), count, texture, {0, 0, 1, 1}, fill, amount);
+    const glm::vec2 rectSize(local.width, local.height);
+    const glm::vec2 spriteSize = sprite ? glm::vec2(static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height()))
+                                        : glm::vec2(0.0f);
+    if (image.Type() == ImageType::Sliced && sprite && border != glm::vec4(0.0f)) {
+        const std::vector<Piece> pieces = ImagePieces::Sliced(rectSize, spriteSize, border);
+        DrawPieces(image, corners, pieces.data(), static_cast<int>(pieces.size()), texture, {0, 0, 1, 1}, fill, amount);
         return;
     }
-
-    glm::vec4 area(0.0f, 0.0f, 1.0f, 1.0f);
-    if (sprite && image.PreserveAspect() && local.width > 0.0f && local.height > 0.0f && sprite->Height() > 0) {
-        const float rectAspect = local.width / local.height;
-        const float spriteAspect = static_cast<float>(sprite->Width()) / static_cast<float>(sprite->Height());
-        if (rectAspect > spriteAspect) {
-            const float w = spriteAspect / rectAspect;
-            area = {(1.0f - w) * 0.5f, 0.0f, (1.0f + w) * 0.5f, 1.0f};
-        } else {
-            const float h = rectAspect / spriteAspect;
-            area = {0.0f, (1.0f - h) * 0.5f, 1.0f, (1.0f + h) * 0.5f};
-        }
-    }
+    const glm::vec4 area = (sprite && image.PreserveAspect()) ? ImagePieces::Fitted(rectSize, spriteSize)
+                                                              : glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
     const Piece piece{area, {0.0f, 0.0f, 1.0f, 1.0f}};
     DrawPieces(image, corners, &piece, 1, texture, area, fill, amount);
 }
@@ -226,15 +192,6 @@ void UiRenderer::DrawText(Text& text) {
         return;
     }
     const TextLayout::Result& layout = text.Layout(text.CanvasScale());
-    const TextAnchor anchor = text.Alignment();
-    const int column = static_cast<int>(anchor) % 3;  // left, centre, right
-    const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
-    float top = height;
-    if (row == 1) {
-        top = (height + layout.height) * 0.5f;
-    } else if (row == 2) {
-        top = layout.height;
-    }
     // Upright text lands on whole pixels, which keeps the glyphs sharp.
     const bool upright = std::fabs(corners[0].y - corners[3].y) < 0.01f && std::fabs(corners[0].x - corners[1].x) < 0.01f;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -247,13 +204,10 @@ void UiRenderer::DrawText(Text& text) {
             continue;
         }
         const float w = static_cast<float>(glyphs.width);
-        float x = 0.0f;
-        if (column == 1) {
-            x = (width - w) * 0.5f;
-        } else if (column == 2) {
-            x = width - w;
-        }
-        float lineTop = top - static_cast<float>(i) * layout.lineAdvance;
+        const glm::vec2 place = TextPlacement::LineTopLeft(text.Alignment(), {width, height}, layout.height,
+                                                           layout.lineAdvance, static_cast<int>(i), w);
+        float x = place.x;
+        float lineTop = place.y;
         if (upright) {
             x = std::round(corners[0].x + x) - corners[0].x;
             lineTop = std::round(corners[0].y + lineTop) - corners[0].y;

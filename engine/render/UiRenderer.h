@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/ImagePieces.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/TextCache.h"
@@ -22,7 +23,6 @@
 
 namespace engine {
 
-class Canvas;
 class GameObject;
 class Graphic;
 class Image;
@@ -30,6 +30,7 @@ class Text;
 
 class UiRenderer {
 public:
+    // Makes the pass in the current GL context, drawing sprites from a texture cache.
     explicit UiRenderer(TextureCache& textures);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -39,16 +40,12 @@ public:
     void Draw(const RenderList& list, int width, int height, float time);
 
 private:
-    // A clip rectangle in pixels (min x, min y, max x, max y); none when max < min is never hit.
+    // The clip rectangle of a subtree in pixels (min x, min y, max x, max y), when on.
     struct Clip {
         bool on = false;
         glm::vec4 rect{0.0f};
     };
-    // A piece of a graphic: where on its rectangle (0..1 both ways), which part of the texture.
-    struct Piece {
-        glm::vec4 area;     // u0, v0, u1, v1 on the widget rectangle
-        glm::vec4 texture;  // s0, t0, s1, t1
-    };
+    using Piece = ImagePieces::Piece;
 
     void DrawTree(GameObject* object, Clip clip);
     void DrawImage(Image& image);
@@ -67,7 +64,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     float time_ = 0.0f;
-    const Canvas* canvas_ = nullptr;
     glm::mat4 canvasToScreen_{1.0f};
     float canvasScale_ = 1.0f;
     Clip appliedClip_;

@@ -29,6 +29,7 @@ public:
         std::vector<std::uint8_t> rgba;
     };
 
+    // A sprite of a resource path; nothing is read yet (Load gives the shared one).
     explicit Sprite(std::string resourcePath) : path_(std::move(resourcePath)) {}
     // The resource path, e.g. "Sprites/Weapons/Weapon12".
     const std::string& Path() const { return path_; }

@@ -2,6 +2,7 @@
 // counter-clockwise winding seen from the front (left-handed space), closed surfaces with the
 // expected sizes and volumes.
 #include <cmath>
+#include <ostream>
 #include <numbers>
 #include <string>
 
@@ -20,19 +21,20 @@ struct Shape {
     PrimitiveType type;
     glm::vec3 boundsMin;
     glm::vec3 boundsMax;
-    bool closed;
     float volume;  // of the ideal shape; the faceted one is a little smaller
 };
 
 const float kPi = std::numbers::pi_v<float>;
 
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
+
 const Shape kShapes[] = {
-    {"Box", PrimitiveType::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, 1.0f},
-    {"Sphere", PrimitiveType::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, kPi / 6.0f},
-    {"Cylinder", PrimitiveType::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, true, kPi * 0.25f * 2.0f},
-    {"Capsule", PrimitiveType::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, true, kPi * 0.25f + kPi / 6.0f},
-    {"Plane", PrimitiveType::Plane, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}, false, 0.0f},
-    {"Quad", PrimitiveType::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, false, 0.0f},
+    {"Box", PrimitiveType::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, 1.0f},
+    {"Sphere", PrimitiveType::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, kPi / 6.0f},
+    {"Cylinder", PrimitiveType::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, kPi * 0.25f * 2.0f},
+    {"Capsule", PrimitiveType::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, kPi * 0.25f + kPi / 6.0f},
+    {"Plane", PrimitiveType::Plane, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}, 0.0f},
+    {"Quad", PrimitiveType::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, 0.0f},
 };
 
 class MeshTest : public ::testing::TestWithParam<Shape> {};
@@ -74,11 +76,10 @@ TEST_P(MeshTest, BoundsHaveTheShapesSize) {
     }
 }
 
-TEST_P(MeshTest, ClosedShapesEncloseTheirVolumeWithOutwardNormals) {
+class ClosedMeshTest : public MeshTest {};
+
+TEST_P(ClosedMeshTest, EnclosesItsVolumeWithOutwardNormals) {
     const Shape& shape = GetParam();
-    if (!shape.closed) {
-        GTEST_SKIP() << "an open surface";
-    }
     const auto mesh = Mesh::Primitive(shape.type);
     const auto& v = mesh->Vertices();
     const auto& idx = mesh->Indices();
@@ -111,6 +112,9 @@ TEST_P(MeshTest, PrimitivesAreSharedAndNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, MeshTest, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+// The solids: box, sphere, cylinder and capsule.
+INSTANTIATE_TEST_SUITE_P(Solids, ClosedMeshTest, ::testing::ValuesIn(kShapes, kShapes + 4),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshFacingTest, PlaneFacesUpAndQuadFacesTheCamera) {
