@@ -12,6 +12,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/ScriptRunner.h"
+#include "engine/platform/ads/AdOverlayPresenter.h"
+#include "engine/platform/ads/OrvaneSdk.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Engine.h"
@@ -62,6 +64,7 @@ struct Options {
     int fps = 30;
     long frames = -1;
     std::string screenshot;
+    bool adOverlay = false;
 };
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
@@ -142,6 +145,8 @@ int GameApp::Main(int argc, char** argv) {
                              ->default_str(options.screen);
     cli.add_option("--fps", options.fps, "Frames per second of scripted time")->default_str("30")->check(CLI::Range(1, 1000));
     cli.add_option("--frames", options.frames, "Run this many frames, then exit (with --screenshot, take it then)");
+    cli.add_flag("--ad-overlay", options.adOverlay,
+                 "In a scripted windowed run, show ads as on-screen overlays instead of following `ad` commands");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG (windowed runs, with --frames)");
     try {
         cli.parse(argc, argv);
@@ -220,6 +225,11 @@ int GameApp::Main(int argc, char** argv) {
             if (!window) {
                 throw std::runtime_error(problem);
             }
+        }
+        // Real play shows ads as overlays the player closes; scripts drive them with `ad`.
+        static engine::AdOverlayPresenter overlays;
+        if (!options.headless && (interactive || options.adOverlay)) {
+            engine::OrvaneSdk::getInstance().setPresenter(&overlays);
         }
         engine::SceneManager::LoadNow(0);
     } catch (const std::exception& e) {
