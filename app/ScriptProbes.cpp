@@ -1,5 +1,6 @@
 #include "app/ScriptProbes.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -7,10 +8,13 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/ads/OrvaneSdk.h"
 #include "game/audio/SoundManager.h"
+#include "game/merge/MergeGameManager.h"
+#include "game/merge/screens/NodeGridComponent.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIManager.h"
@@ -29,7 +33,33 @@ std::string ScriptProbes::Panels() {
     return line.empty() ? "(none)" : line;
 }
 
-std::string ScriptProbes::Cells() { throw ScriptRunner::ScriptError{"print cells is not available yet"}; }
+std::string ScriptProbes::Cells() {
+    MergeGameManager* manager = MergeGameManager::Instance();
+    if (manager == nullptr) {
+        return "(none)";
+    }
+    std::vector<NodeGridComponent*> cells;
+    for (const auto& cell : manager->_nodeGrids) {
+        if (NodeGridComponent* grid = cell.Get()) {
+            cells.push_back(grid);
+        }
+    }
+    if (cells.empty()) {
+        // Before the board starts: the scene's cells in their layout order, all still empty.
+        for (const auto& root : engine::World::Get().SceneRoots()) {
+            const auto found = root->GetComponentsInChildren<NodeGridComponent>();
+            cells.insert(cells.end(), found.begin(), found.end());
+        }
+        std::stable_sort(cells.begin(), cells.end(), [](NodeGridComponent* a, NodeGridComponent* b) {
+            return a->GetGameObject()->GetSiblingIndex() < b->GetGameObject()->GetSiblingIndex();
+        });
+    }
+    std::string line;
+    for (const NodeGridComponent* cell : cells) {
+        line += (line.empty() ? "" : " ") + std::to_string(cell->Level());
+    }
+    return line.empty() ? "(none)" : line;
+}
 
 std::string ScriptProbes::Sounds() {
     SoundManager* manager = SoundManager::Instance();

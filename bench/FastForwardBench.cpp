@@ -25,6 +25,7 @@ void StartGame(const std::filesystem::path& data) {
     config.dataDir = data;
     config.seed = 1;
     config.clock = 1798000000.0;
+    config.headless = true;
     engine::Engine::Start(config);
     engine::SceneManager::LoadNow(0);
 }

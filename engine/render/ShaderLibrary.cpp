@@ -68,7 +68,7 @@ const char* kUiDefaultBody = R"(
 vec4 Shade(vec4 base) { return base; }
 )";
 
-// Darkens everything but a soft-edged elliptic opening: centre "_Center" and half-width and
+// Darkens everything but a soft-edged rounded-rectangle opening: centre "_Center" and half-width and
 // half-height "_SliderX", "_SliderY", in canvas-local units; "_Softness" is the width of the
 // soft edge in canvas units (24 when not set).
 const char* kUiSpotlightBody = R"(
@@ -81,10 +81,11 @@ vec4 Shade(vec4 base) {
     vec2 radii = vec2(_SliderX, _SliderY) * u_canvasScale;
     float soft = (_Softness > 0.0 ? _Softness : 24.0) * u_canvasScale;
     if (radii.x < 0.5 || radii.y < 0.5) return base;
-    vec2 d = (v_screen - centre) / radii;
-    float r = length(d);
-    // Distance from the ellipse's edge in pixels, roughly (exact on the axes).
-    float edge = (r - 1.0) * min(radii.x, radii.y);
+    // A rounded rectangle with half extents radii: the signed distance from its edge, in
+    // pixels, so the soft edge has the same width all round.
+    float corner = min(min(radii.x, radii.y) * 0.35, 48.0 * u_canvasScale);
+    vec2 q = abs(v_screen - centre) - (radii - vec2(corner));
+    float edge = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner;
     float cover = smoothstep(-soft * 0.5, soft * 0.5, edge);
     return base * cover;
 }

@@ -1,0 +1,77 @@
+// The merge scene's frame cost with a full board, both boosts running and auto-merge on,
+// headless and including the store's commit; and an hour of that play fast-forwarded.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+// A player at mission 6 with twelve different weapons (no pair to merge, so the board stays
+// full) and long boosts.
+void StartBusyMergeScene(const std::filesystem::path& data) {
+    engine::Log::SetEcho(false);
+    engine::EngineConfig config;
+    config.assetsDir = SCOPEFORGE_ASSETS_DIR;
+    config.dataDir = data;
+    config.seed = 1;
+    config.clock = 1798000000.0;
+    config.headless = true;
+    engine::Engine::Start(config);
+    using engine::KeyValueStore;
+    KeyValueStore::SetInt("StageLevel", 6);
+    KeyValueStore::SetString("MergeTutorComplete", "True");
+    KeyValueStore::SetInt("CurrentMaxItemLevel", 14);
+    for (int cell = 0; cell < 12; ++cell) {
+        KeyValueStore::SetInt("GridItem" + std::to_string(cell), cell + 2);
+    }
+    KeyValueStore::SetInt("PerSecondEarnMulti", 5);
+    KeyValueStore::SetFloat("EarnMultiTime", 1e6f);
+    KeyValueStore::SetFloat("AutoMergeTime", 1e6f);
+    KeyValueStore::SetString("Coin", "1000000");
+    engine::SceneManager::LoadNow(0);
+    while (engine::SceneManager::ActiveIndex() != 1) {
+        engine::FrameLoop::RunFrame(1.0 / 30.0);
+    }
+    for (int i = 0; i < 30; ++i) {
+        engine::FrameLoop::RunFrame(1.0 / 30.0);  // the board is running
+    }
+}
+
+std::filesystem::path DataDir(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+void BM_MergeSceneFrame(benchmark::State& state) {
+    const auto data = DataDir("scopeforge-bench-merge-");
+    StartBusyMergeScene(data);
+    for (auto _ : state) {
+        engine::FrameLoop::RunFrame(1.0 / 30.0);
+    }
+    engine::Engine::Stop();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_MergeSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_MergeHourFastForward(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto data = DataDir("scopeforge-bench-merge-hour-");
+        StartBusyMergeScene(data);
+        for (int frame = 0; frame < 30 * 3600; ++frame) {
+            engine::FrameLoop::RunFrame(1.0 / 30.0);
+        }
+        engine::Engine::Stop();
+        std::filesystem::remove_all(data);
+    }
+}
+BENCHMARK(BM_MergeHourFastForward)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
