@@ -8,40 +8,40 @@
 
 namespace {
 
-struct Spec {
+struct TargetPattern {
     std::vector<std::string> path;  // outermost first, the wanted object's name last
     int index = 1;
     bool valid = true;
 };
 
-Spec Parse(const std::string& target) {
-    Spec spec;
+TargetPattern Parse(const std::string& target) {
+    TargetPattern pattern;
     size_t start = 0;
     while (true) {
         const size_t slash = target.find('/', start);
-        spec.path.push_back(target.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        pattern.path.push_back(target.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
         if (slash == std::string::npos) {
             break;
         }
         start = slash + 1;
     }
-    std::string& last = spec.path.back();
+    std::string& last = pattern.path.back();
     if (const size_t hash = last.rfind('#'); hash != std::string::npos) {
         const std::string number = last.substr(hash + 1);
         last = last.substr(0, hash);
         if (number.empty() || number.size() > 6 || number.find_first_not_of("0123456789") != std::string::npos) {
-            spec.valid = false;
+            pattern.valid = false;
         } else {
-            spec.index = std::stoi(number);
-            spec.valid = spec.index >= 1;
+            pattern.index = std::stoi(number);
+            pattern.valid = pattern.index >= 1;
         }
     }
-    for (const auto& part : spec.path) {
+    for (const auto& part : pattern.path) {
         if (part.empty()) {
-            spec.valid = false;
+            pattern.valid = false;
         }
     }
-    return spec;
+    return pattern;
 }
 
 // True when the object's ancestors hold the path's outer names in order (any depth between).
@@ -60,17 +60,17 @@ bool AncestorsMatch(const engine::GameObject* object, const std::vector<std::str
 bool ScriptTargets::WellFormed(const std::string& target) { return !target.empty() && Parse(target).valid; }
 
 engine::GameObject* ScriptTargets::Resolve(const std::string& target, bool activeOnly) {
-    const Spec spec = Parse(target);
-    if (!spec.valid) {
+    const TargetPattern pattern = Parse(target);
+    if (!pattern.valid) {
         return nullptr;
     }
-    int remaining = spec.index;
+    int remaining = pattern.index;
     engine::GameObject* found = nullptr;
     std::function<bool(engine::GameObject*)> visit = [&](engine::GameObject* o) {
         if (activeOnly && !o->ActiveSelf()) {
             return true;
         }
-        if (o->Name() == spec.path.back() && AncestorsMatch(o, spec.path) && --remaining == 0) {
+        if (o->Name() == pattern.path.back() && AncestorsMatch(o, pattern.path) && --remaining == 0) {
             found = o;
             return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared ground of the achievement panel tests: the real templates and data, a scene with a
 // canvas and the ads bridge, an empty store, frames of 1/30 s, and helpers to find rows.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,14 +58,8 @@ protected:
     void TearDown() override {
         EventCenter::RemoveListener(GameEventType::UpdateAchieveSort, CallBack<>(this, &AchieveFixture::OnSortAsked));
         UIManager::Instance()->ClearPanelData();
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::TweenManager::KillAll();
+        ResetEngineState();
         engine::FrameLoop::RemoveHook(tweenHook);
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
-        engine::SceneManager::Reset();
-        engine::Input::Reset();
         engine::OrvaneSdk::getInstance().reset();
         engine::KeyValueStore::DeleteAll();
     }

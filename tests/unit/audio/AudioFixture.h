@@ -3,6 +3,7 @@
 // every sound type (effects 0.5 s, music 3 s), the silent back end wrapped so tests can count
 // the sounds it was asked to start, an in-memory store with every switch on, and real frames
 // of 1/30 s through the frame loop.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -97,10 +98,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
+        ResetEngineState();
         engine::AudioEngine::Shutdown();
         engine::AudioClip::ClearCache();
         engine::Resources::SetRoot(previousRoot_);

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up for the engine core tests: whole frames of 1/30 s through the real frame loop,
 // a probe component that writes its hooks to a log, and a clean engine after every test.
+#include "support/EngineState.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,13 +75,7 @@ public:
 
 protected:
     void TearDown() override {
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
-        engine::SceneManager::Reset();
-        engine::Input::Reset();
-        engine::TweenManager::KillAll();
+        ResetEngineState();
     }
 
     // Runs n frames of 1/30 s.

@@ -2,6 +2,7 @@
 // Shared set-up for the merge screen tests: the game's real assets and panel templates, a
 // canvas at the phone's 1080×1920, a fresh store, the ad bridge with videos ready or not,
 // whole frames of 1/30 s through the real frame loop, and a clean engine after every test.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,14 +52,7 @@ protected:
     void TearDown() override {
         engine::FrameLoop::RemoveHook(tweenHook_);
         UIManager::Instance()->ClearPanelData();
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
-        engine::SceneManager::Reset();
-        engine::Input::Reset();
-        engine::TweenManager::KillAll();
-        engine::EventSystem::Reset();
+        ResetEngineState();
         engine::OrvaneSdk::getInstance().reset();
         engine::Screen::SetResolution(1080, 1920);
     }

@@ -2,6 +2,7 @@
 // The common ground of the ad tests: a fresh SDK, frame clock, world and temporary data folder
 // for every test, a scripted wall clock, and a timeline on which tests note what happened in
 // which frame.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -39,10 +40,7 @@ protected:
         for (const int id : hooks) {
             engine::FrameLoop::RemoveHook(id);
         }
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
+        ResetEngineState();
         engine::OrvaneSdk::getInstance().reset();
         engine::Clock::UseSystem();
         engine::Application::SetPersistentDataPath(".");

@@ -3,6 +3,7 @@
 // templates, catalogue, sprites), a phone-sized canvas, a fresh in-memory store, a scripted
 // wall clock, whole frames of 1/30 s through the real frame loop (tweens included), pointer taps, and a record
 // of the warnings and purchases the rows broadcast.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -69,14 +70,7 @@ protected:
         EventCenter::RemoveListener(GameEventType::ShopItemBuyClick, CallBack<int>(this, &ShopFixture::OnBuy));
         UIManager::Instance()->ClearPanelData();
         engine::FrameLoop::RemoveHook(tweenHook_);
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
-        engine::SceneManager::Reset();
-        engine::Input::Reset();
-        engine::TweenManager::KillAll();
-        engine::EventSystem::Reset();
+        ResetEngineState();
         engine::OrvaneSdk::getInstance().reset();
         engine::Clock::UseSystem();
     }

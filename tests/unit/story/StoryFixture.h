@@ -2,6 +2,7 @@
 // Shared ground of the story, briefing and selection tests: the real templates and data, a
 // canvas at 1080×1920, an empty store, frames of 1/30 s and pointer presses, and a clean
 // engine after every test.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,14 +57,7 @@ protected:
     void TearDown() override {
         engine::FrameLoop::RemoveHook(tweenHook);
         UIManager::Instance()->ClearPanelData();
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::TweenManager::KillAll();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
-        engine::SceneManager::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
+        ResetEngineState();
         engine::KeyValueStore::DeleteAll();
     }
 

@@ -4,6 +4,7 @@
 // whole frames of 1/30 s through the real frame loop (UI events are dispatched there, tweens
 // advance) and
 // pointer taps, with a clean engine and panel stack after every test.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -56,14 +57,7 @@ protected:
     void TearDown() override {
         engine::FrameLoop::RemoveHook(tweenHook_);
         UIManager::Instance()->ClearPanelData();
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
-        engine::SceneManager::Reset();
-        engine::Input::Reset();
-        engine::TweenManager::KillAll();
-        engine::EventSystem::Reset();
+        ResetEngineState();
         engine::Screen::SetResolution(1080, 1920);
     }
 

@@ -2,6 +2,7 @@
 // Shared set-up for the UI tests: a canvas at the phone's 1080×1920, widgets placed by
 // anchors, whole frames of 1/30 s through the real frame loop (UI events are dispatched there)
 // and pointer taps, with a clean engine after every test.
+#include "support/EngineState.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,14 +31,7 @@ protected:
     void SetUp() override { engine::Screen::SetResolution(1080, 1920); }
 
     void TearDown() override {
-        engine::World::Get().Clear();
-        engine::Scheduler::Clear();
-        engine::Time::Reset();
-        engine::FrameLoop::Reset();
-        engine::SceneManager::Reset();
-        engine::Input::Reset();
-        engine::TweenManager::KillAll();
-        engine::EventSystem::Reset();
+        ResetEngineState();
         engine::Screen::SetResolution(1080, 1920);
     }
 
