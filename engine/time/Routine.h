@@ -4,6 +4,9 @@
 // game time, `co_await WaitForEndOfFrame{}` waits for the end of this frame, `co_await
 // NextFrame{}` waits one frame, `co_await WaitUntil{pred}` waits until pred() holds (checked
 // each frame), and `co_await OtherRoutine()` runs a nested routine to its end.
+// A lambda that is itself the coroutine must take what it uses as parameters, not captures:
+// the lambda object dies when the call returns, and its captures with it, while the routine
+// lives on.
 #include <coroutine>
 #include <exception>
 #include <functional>
