@@ -29,11 +29,12 @@
 namespace {
 
 // A short scripted look at the game for machines without a display.
-constexpr const char* kDemoScript = R"(# headless demo: the splash hands over to the merge scene
+constexpr const char* kDemoScript = R"(# headless demo: the splash hands over to the merge scene, which opens the first story
 print scene
 wait 1.2
 print scene
-print store Coin
+print panels
+print cells
 print format 1234567 1
 )";
 
