@@ -2,13 +2,7 @@
 // headless and including the store's commit; and an hour of that play fast-forwarded.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
-#include "engine/platform/FrameLoop.h"
-#include "engine/scene/SceneManager.h"
+#include "bench/BenchGame.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -16,42 +10,27 @@ namespace {
 // A player at mission 6 with twelve different weapons (no pair to merge, so the board stays
 // full) and long boosts.
 void StartBusyMergeScene(const std::filesystem::path& data) {
-    engine::Log::SetEcho(false);
-    engine::EngineConfig config;
-    config.assetsDir = SCOPEFORGE_ASSETS_DIR;
-    config.dataDir = data;
-    config.seed = 1;
-    config.clock = 1798000000.0;
-    config.headless = true;
-    engine::Engine::Start(config);
-    using engine::KeyValueStore;
-    KeyValueStore::SetInt("StageLevel", 6);
-    KeyValueStore::SetString("MergeTutorComplete", "True");
-    KeyValueStore::SetInt("CurrentMaxItemLevel", 14);
-    for (int cell = 0; cell < 12; ++cell) {
-        KeyValueStore::SetInt("GridItem" + std::to_string(cell), cell + 2);
-    }
-    KeyValueStore::SetInt("PerSecondEarnMulti", 5);
-    KeyValueStore::SetFloat("EarnMultiTime", 1e6f);
-    KeyValueStore::SetFloat("AutoMergeTime", 1e6f);
-    KeyValueStore::SetString("Coin", "1000000");
-    engine::SceneManager::LoadNow(0);
+    StartHeadlessGame(data, [] {
+        using engine::KeyValueStore;
+        KeyValueStore::SetInt("StageLevel", 6);
+        KeyValueStore::SetString("MergeTutorComplete", "True");
+        KeyValueStore::SetInt("CurrentMaxItemLevel", 14);
+        for (int cell = 0; cell < 12; ++cell) {
+            KeyValueStore::SetInt("GridItem" + std::to_string(cell), cell + 2);
+        }
+        KeyValueStore::SetInt("PerSecondEarnMulti", 5);
+        KeyValueStore::SetFloat("EarnMultiTime", 1e6f);
+        KeyValueStore::SetFloat("AutoMergeTime", 1e6f);
+        KeyValueStore::SetString("Coin", "1000000");
+    });
     while (engine::SceneManager::ActiveIndex() != 1) {
-        engine::FrameLoop::RunFrame(1.0 / 30.0);
+        RunFrames(1);
     }
-    for (int i = 0; i < 30; ++i) {
-        engine::FrameLoop::RunFrame(1.0 / 30.0);  // the board is running
-    }
-}
-
-std::filesystem::path DataDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
+    RunFrames(30);  // the board is running
 }
 
 void BM_MergeSceneFrame(benchmark::State& state) {
-    const auto data = DataDir("scopeforge-bench-merge-");
+    const auto data = FreshDataDir("scopeforge-bench-merge-");
     StartBusyMergeScene(data);
     for (auto _ : state) {
         engine::FrameLoop::RunFrame(1.0 / 30.0);
@@ -63,11 +42,9 @@ BENCHMARK(BM_MergeSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Re
 
 void BM_MergeHourFastForward(benchmark::State& state) {
     for (auto _ : state) {
-        const auto data = DataDir("scopeforge-bench-merge-hour-");
+        const auto data = FreshDataDir("scopeforge-bench-merge-hour-");
         StartBusyMergeScene(data);
-        for (int frame = 0; frame < 30 * 3600; ++frame) {
-            engine::FrameLoop::RunFrame(1.0 / 30.0);
-        }
+        RunFrames(30 * 3600);
         engine::Engine::Stop();
         std::filesystem::remove_all(data);
     }
