@@ -1,6 +1,7 @@
 #include "engine/platform/FrameLoop.h"
 
-#include <vector>
+#include <algorithm>
+#include <deque>
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -16,37 +17,44 @@ struct Hook {
     int id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed = false;
 };
-std::vector<Hook>& Hooks() {
-    static std::vector<Hook> hooks;
+std::deque<Hook>& Hooks() {
+    // A deque: hooks added while one runs never move the one running.
+    static std::deque<Hook> hooks;
     return hooks;
 }
 int g_nextHook = 1;
 double g_accumulator = 0.0;
 
 void RunPhase(FramePhase phase) {
-    // Copy, so a hook may add or remove hooks.
-    const std::vector<Hook> hooks = Hooks();
-    for (const Hook& h : hooks) {
-        if (h.phase == phase) {
-            h.fn();
+    // By index and up to the count at the start: a hook may add hooks (they run from the next
+    // phase on) or remove them (marked, and dropped between frames), without a copy per phase.
+    auto& hooks = Hooks();
+    const size_t count = hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (hooks[i].phase == phase && !hooks[i].removed) {
+            hooks[i].fn();
         }
     }
+}
+
+void DropRemovedHooks() {
+    auto& hooks = Hooks();
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return h.removed; }), hooks.end());
 }
 }  // namespace
 
 int FrameLoop::AddHook(FramePhase phase, std::function<void()> fn) {
     const int id = g_nextHook++;
-    Hooks().push_back({id, phase, std::move(fn)});
+    Hooks().push_back({id, phase, std::move(fn), false});
     return id;
 }
 
 void FrameLoop::RemoveHook(int id) {
-    auto& hooks = Hooks();
-    for (auto it = hooks.begin(); it != hooks.end(); ++it) {
-        if (it->id == id) {
-            hooks.erase(it);
-            return;
+    for (Hook& h : Hooks()) {
+        if (h.id == id) {
+            h.removed = true;
         }
     }
 }
@@ -55,6 +63,7 @@ double FrameLoop::Accumulator() { return g_accumulator; }
 
 void FrameLoop::RunFrame(double unscaledSeconds) {
     World& world = World::Get();
+    DropRemovedHooks();
     Time::BeginFrame(unscaledSeconds);
     Input::BeginFrame();
     SceneManager::BeginFrame();

@@ -1,30 +1,19 @@
 #pragma once
 // The missions ladder: rung i asks for TargetCount[i] missions cleared; it ends after its last rung.
-#include <vector>
+#include "game/achieve/CountTargetAchieve.h"
 
-#include "game/achieve/AchieveBaseData.h"
-
-class StageCompleteAchieve : public AchieveBaseData {
+class StageCompleteAchieve : public CountTargetAchieve {
 public:
-    StageCompleteAchieve() : AchieveBaseData(AchieveType::StageComplete) {}
-
-    // Target of each rung, in order.
-    std::vector<int> TargetCount;
+    StageCompleteAchieve() : CountTargetAchieve(AchieveType::StageComplete) {}
 
     // Reads the record; throws AssetError naming the field when it is malformed.
-    static StageCompleteAchieve FromJson(const nlohmann::json& json, engine::LoadContext& ctx,
-                                         const std::string& field);
+    static StageCompleteAchieve FromJson(const nlohmann::json& json, engine::LoadContext& ctx, const std::string& field);
 
-    // Stored position (key AchieveStageCompleteIndex).
-    int GetIndex() const override;
-    // True once the position has passed the last rung.
-    bool IsFinished() const override;
-    // Missions cleared: the highest unlocked mission less one.
+    // Missions cleared (StageComplete - 1).
     double GetCurrentCount() const override;
-    double GetCurrentTarget() const override;
-    void Advance() const override;
 
 protected:
-    bool ReadField(const std::string& key, const nlohmann::json& value, engine::LoadContext& ctx,
-                   const std::string& path) override;
+    // Key AchieveStageCompleteIndex.
+    int StoredIndex() const override;
+    void StoreIndex(int index) const override;
 };
