@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DoubleText.h"
 
@@ -50,4 +52,23 @@ void Helper::SetRectTransformSize(engine::RectTransform* trans, glm::vec2 newSiz
     const glm::vec2 pivot = trans->Pivot();
     trans->SetOffsetMin(trans->OffsetMin() - delta * pivot);
     trans->SetOffsetMax(trans->OffsetMax() + delta * (glm::vec2(1.0f) - pivot));
+}
+
+namespace {
+// A missing animator, or one going with its object, takes no parameters.
+bool Usable(const engine::Animator* animator) {
+    return animator != nullptr && animator->GetGameObject() != nullptr && !animator->GetGameObject()->IsDestroying();
+}
+}  // namespace
+
+void Helper::SetAnimBool(engine::Animator* m_animaor, EnemyAnimationName _name, bool _state) {
+    if (Usable(m_animaor)) {
+        m_animaor->SetBool(ToString(_name), _state);
+    }
+}
+
+void Helper::SetAnimTrigger(engine::Animator* m_animaor, EnemyAnimationName _name) {
+    if (Usable(m_animaor)) {
+        m_animaor->SetTrigger(ToString(_name));
+    }
 }
