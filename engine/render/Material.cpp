@@ -22,6 +22,19 @@ glm::vec4 Material::GetVector(const std::string& name, const glm::vec4& fallback
     return it == vectors_.end() ? fallback : it->second;
 }
 
+bool EnumFromName(const std::string& name, Material::RenderMode& out) {
+    if (name == "Opaque") {
+        out = Material::RenderMode::Opaque;
+    } else if (name == "Cutout") {
+        out = Material::RenderMode::Cutout;
+    } else if (name == "Transparent") {
+        out = Material::RenderMode::Transparent;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool Material::HasProperty(const std::string& name) const {
     return floats_.count(name) != 0 || vectors_.count(name) != 0;
 }
@@ -57,6 +70,18 @@ void Material::ReadJson(const nlohmann::json& json, LoadContext& ctx, const std:
                     FieldCodec<glm::vec4>::Read(input, vectors_[name], ctx, path + "." + name);
                 }
             }
+        } else if (key == "texture") {
+            FieldCodec<std::shared_ptr<Sprite>>::Read(value, mainTexture_, ctx, path);
+        } else if (key == "emissionTexture") {
+            FieldCodec<std::shared_ptr<Sprite>>::Read(value, emissionTexture_, ctx, path);
+        } else if (key == "tiling") {
+            FieldCodec<glm::vec2>::Read(value, tiling_, ctx, path);
+        } else if (key == "offset") {
+            FieldCodec<glm::vec2>::Read(value, offset_, ctx, path);
+        } else if (key == "cutoff") {
+            FieldCodec<float>::Read(value, cutoff_, ctx, path);
+        } else if (key == "renderMode") {
+            FieldCodec<RenderMode>::Read(value, renderMode_, ctx, path);
         } else {
             ctx.Fail(path, "unknown material field");
         }

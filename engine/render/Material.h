@@ -11,12 +11,19 @@
 // Material files (and inline "material" fields of templates) look like
 //     { "shader": "Standard", "color": "#C04030", "emission": "#FF8A1F",
 //       "keywords": ["_EMISSION"], "floats": { "_Glossiness": 0.3 },
-//       "vectors": { "_Center": [540, 960, 0, 0] } }
+//       "vectors": { "_Center": [540, 960, 0, 0] },
+//       "texture": "Sprites/World/FacadeBrick", "tiling": [4, 8], "offset": [0, 0],
+//       "emissionTexture": "Sprites/World/FacadeBrickLit", "renderMode": "Cutout", "cutoff": 0.5 }
+// The main texture is tinted by the colour; the emission texture (white when none) is tinted
+// by the emission colour. Tiling and offset map mesh texture coordinates to texture ones.
+// Render modes: "Opaque" (default), "Cutout" (fragments below cutoff alpha are dropped) and
+// "Transparent" (blended, drawn after the opaque surfaces from far to near).
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
@@ -64,6 +71,24 @@ public:
     bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
     const std::set<std::string>& Keywords() const { return keywords_; }
 
+    // How the surface covers what lies behind it.
+    enum class RenderMode { Opaque, Cutout, Transparent };
+    RenderMode GetRenderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    // Alpha below which a Cutout surface is not drawn.
+    float Cutoff() const { return cutoff_; }
+    void SetCutoff(float cutoff) { cutoff_ = cutoff; }
+    // The main texture ("_MainTex"), its tiling and offset, and the emission texture
+    // ("_EmissionMap"); null for none.
+    const std::shared_ptr<Sprite>& MainTexture() const { return mainTexture_; }
+    void SetMainTexture(std::shared_ptr<Sprite> texture) { mainTexture_ = std::move(texture); }
+    glm::vec2 Tiling() const { return tiling_; }
+    void SetTiling(const glm::vec2& tiling) { tiling_ = tiling; }
+    glm::vec2 Offset() const { return offset_; }
+    void SetOffset(const glm::vec2& offset) { offset_ = offset; }
+    const std::shared_ptr<Sprite>& EmissionTexture() const { return emissionTexture_; }
+    void SetEmissionTexture(std::shared_ptr<Sprite> texture) { emissionTexture_ = std::move(texture); }
+
     // A copy of this material that can be changed alone.
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
@@ -81,7 +106,16 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, glm::vec4> vectors_;
     std::set<std::string> keywords_;
+    RenderMode renderMode_ = RenderMode::Opaque;
+    float cutoff_ = 0.5f;
+    std::shared_ptr<Sprite> mainTexture_;
+    glm::vec2 tiling_{1.0f, 1.0f};
+    glm::vec2 offset_{0.0f, 0.0f};
+    std::shared_ptr<Sprite> emissionTexture_;
 };
+
+// Reads a render mode by name ("Opaque", "Cutout", "Transparent").
+bool EnumFromName(const std::string& name, Material::RenderMode& out);
 
 // Template fields holding a material: a resource path (shared) or an inline description
 // (owned by that component); null for none.
