@@ -46,6 +46,7 @@ const bool registered = ComponentRegistry::Register<MeshRenderer>("MeshRenderer"
     t.Setter("mesh", &MeshRenderer::SetPrimitive)
         .Setter("color", &MeshRenderer::SetColorField)
         .Setter("emission", &MeshRenderer::SetEmissionField)
+        .Setter("static", &MeshRenderer::SetStatic)
         .Custom("material", [](MeshRenderer& r, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
             std::shared_ptr<Material> material;
             FieldCodec<std::shared_ptr<Material>>::Read(j, material, ctx, field);

@@ -36,6 +36,11 @@ public:
     void SetColorField(const Color& color) { colorField_ = color; }
     void SetEmissionField(const Color& color) { emissionField_ = color; }
 
+    // A static renderer never moves: scenery that the static batcher may merge with others of
+    // the same material (template field "static").
+    bool IsStatic() const { return static_; }
+    void SetStatic(bool isStatic) { static_ = isStatic; }
+
     // Whether OnBecameVisible has already been sent for this renderer.
     bool WasSeen() const { return seen_; }
     void MarkSeen() { seen_ = true; }
@@ -50,6 +55,7 @@ private:
     std::optional<Color> colorField_;
     std::optional<Color> emissionField_;
     bool seen_ = false;
+    bool static_ = false;
 };
 
 }  // namespace engine
