@@ -1,12 +1,23 @@
 #include "engine/input/Input.h"
 
+#include <deque>
+
 namespace engine {
 
 namespace {
+// One pointer state reported by the platform, waiting for a frame start.
+struct Fed {
+    bool pressed = false;
+    glm::vec2 position{0.0f};
+    bool cancel = false;
+};
+
 struct State {
     bool fedPressed = false;
     glm::vec2 fedPosition{0.0f};
-    bool fedCancel = false;
+    // Presses and releases not yet seen by a frame: each edge gets a frame of its own, so a
+    // press and release that arrive within one frame still reach the game as a click.
+    std::deque<Fed> pending;
 
     bool pressed = false;      // this frame
     bool wasPressed = false;   // previous frame
@@ -22,13 +33,22 @@ State& S() {
 }  // namespace
 
 void Input::SetPointer(bool pressed, glm::vec2 position) {
-    S().fedPressed = pressed;
-    S().fedPosition = position;
+    State& s = S();
+    if (!s.pending.empty() && s.pending.back().pressed == pressed && !s.pending.back().cancel) {
+        s.pending.back().position = position;  // a move: only the latest position counts
+    } else {
+        s.pending.push_back(Fed{pressed, position, false});
+    }
+    s.fedPressed = pressed;
+    s.fedPosition = position;
 }
 
 void Input::CancelPointer() {
-    S().fedCancel = S().fedPressed;
-    S().fedPressed = false;
+    State& s = S();
+    if (s.fedPressed) {
+        s.pending.push_back(Fed{false, s.fedPosition, true});
+    }
+    s.fedPressed = false;
 }
 
 bool Input::PointerPressed() { return S().fedPressed; }
@@ -38,10 +58,20 @@ void Input::BeginFrame() {
     State& s = S();
     s.wasPressed = s.pressed;
     s.previous = s.position;
-    s.pressed = s.fedPressed;
-    s.cancelled = s.fedCancel;
-    s.fedCancel = false;
-    s.position = s.fedPosition;
+    s.cancelled = false;
+    // Take the next edge; moves queued behind it that keep its pressed state join it.
+    if (!s.pending.empty()) {
+        Fed next = s.pending.front();
+        s.pending.pop_front();
+        while (!next.cancel && !s.pending.empty() && s.pending.front().pressed == next.pressed &&
+               !s.pending.front().cancel) {
+            next.position = s.pending.front().position;
+            s.pending.pop_front();
+        }
+        s.pressed = next.pressed;
+        s.cancelled = next.cancel;
+        s.position = next.position;
+    }
     if (s.pressed && !s.wasPressed) {
         s.previous = s.position;
     }

@@ -82,3 +82,24 @@ TEST_F(InputTest, CancelledPressReportsCanceledOnce) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A press and release fed before one frame start: the press gets that frame, the release the
+// next, and moves fed while pressed keep only the last position.
+TEST_F(InputTest, EdgesFedWithinOneFrameEachGetAFrame) {
+    Input::SetPointer(true, {5, 5});
+    Input::SetPointer(true, {7, 9});
+    Input::SetPointer(false, {7, 9});
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), glm::vec2(7, 9));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    Frames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+}  // namespace
+}  // namespace enginetest
