@@ -20,12 +20,12 @@ float Text::CanvasScale() const {
     return scale > 0.0f ? scale : 1.0f;
 }
 
-const TextLayout::Result& Text::LayoutInto(Cached& cache, float scale, bool wrap, bool truncate) const {
+const TextLayout::Result& Text::LayoutInto(Cached& cache, float scale, bool wrap, bool truncate, int pixelSizeIn) const {
     RectTransform* rect = GetRectTransform();
     const UIRect box = rect ? rect->Rect() : UIRect{};
     const float maxWidth = wrap ? box.width * scale : 0.0f;
     const float maxHeight = truncate ? box.height * scale : 0.0f;
-    const int pixelSize = PixelSize(scale);
+    const int pixelSize = pixelSizeIn > 0 ? pixelSizeIn : PixelSize(scale);
     if (cache.pixelSize == pixelSize && cache.style == style_ && cache.lineSpacing == lineSpacing_ &&
         cache.maxWidth == maxWidth && cache.maxHeight == maxHeight && cache.text == text_) {
         return cache.result;
@@ -54,8 +54,46 @@ const TextLayout::Result& Text::LayoutInto(Cached& cache, float scale, bool wrap
     return r;
 }
 
+int Text::FittedPixelSize(float scale) const {
+    const int largest = PixelSize(scale);
+    RectTransform* rect = GetRectTransform();
+    if (rect == nullptr) {
+        return largest;
+    }
+    const UIRect box = rect->Rect();
+    const float width = box.width * scale + 0.5f;
+    const float height = box.height * scale + 0.5f;
+    const bool wrap = horizontal_ == HorizontalWrapMode::Wrap;
+    if (fit_.text == text_ && fit_.scale == scale && fit_.width == width && fit_.height == height &&
+        fit_.fontSize == fontSize_ && fit_.minSize == minSize_ && fit_.style == style_ &&
+        fit_.lineSpacing == lineSpacing_ && fit_.wrap == wrap) {
+        return fit_.result;
+    }
+    fit_ = FitMemo{text_, scale, width, height, fontSize_, minSize_, style_, lineSpacing_, wrap, largest};
+    const int smallest = std::min(largest, std::max(1, static_cast<int>(std::round(static_cast<float>(minSize_) * scale))));
+    auto fits = [&](int size) {
+        const TextLayout::Result& r = LayoutInto(fitting_, scale, wrap, false, size);
+        return r.width <= width && r.height <= height;
+    };
+    if (fits(largest)) {
+        return largest;
+    }
+    // Sizes that fit form a prefix from the smallest up: find its end by bisection.
+    int lo = smallest;
+    int hi = largest;
+    if (fits(lo)) {
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+    }
+    fit_.result = lo;
+    return lo;
+}
+
 const TextLayout::Result& Text::Layout(float scale) const {
-    return LayoutInto(drawn_, scale, horizontal_ == HorizontalWrapMode::Wrap, vertical_ == VerticalWrapMode::Truncate);
+    const int size = bestFit_ ? FittedPixelSize(scale) : 0;
+    return LayoutInto(drawn_, scale, horizontal_ == HorizontalWrapMode::Wrap, vertical_ == VerticalWrapMode::Truncate, size);
 }
 
 float Text::PreferredWidth() const {
@@ -124,6 +162,8 @@ const bool registered = ComponentRegistry::Register<Text>("Text", [](auto& t) {
         .Setter("lineSpacing", &Text::SetLineSpacing)
         .Setter("horizontalOverflow", &Text::SetHorizontalOverflow)
         .Setter("verticalOverflow", &Text::SetVerticalOverflow)
+        .Setter("bestFit", &Text::SetBestFit)
+        .Setter("minSize", &Text::SetMinSize)
         .Setter("raycastTarget", &Text::SetRaycastTarget);
 });
 }  // namespace

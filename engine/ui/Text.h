@@ -52,6 +52,13 @@ public:
     VerticalWrapMode VerticalOverflow() const { return vertical_; }
     void SetVerticalOverflow(VerticalWrapMode mode) { vertical_ = mode; }
 
+    // Best fit: the font shrinks (down to minSize) until the text fits its rectangle, so a
+    // counter that grows never spills out of its box.
+    bool BestFit() const { return bestFit_; }
+    void SetBestFit(bool on) { bestFit_ = on; }
+    int MinSize() const { return minSize_; }
+    void SetMinSize(int size) { minSize_ = size < 1 ? 1 : size; }
+
     // The font's pixel size at a canvas scale.
     int PixelSize(float scale) const;
     // The scale of the canvas above (1 when there is none).
@@ -76,7 +83,10 @@ private:
         TextLayout::Result result;
     };
     // The layout for these inputs, from the cache when they did not change.
-    const TextLayout::Result& LayoutInto(Cached& cache, float scale, bool wrap, bool truncate) const;
+    // pixelSize 0 takes the font size at the scale.
+    const TextLayout::Result& LayoutInto(Cached& cache, float scale, bool wrap, bool truncate, int pixelSize = 0) const;
+    // The largest pixel size from the font size down to minSize whose layout fits the box.
+    int FittedPixelSize(float scale) const;
 
     std::string text_;
     int fontSize_ = 36;
@@ -85,7 +95,24 @@ private:
     float lineSpacing_ = 1.0f;
     HorizontalWrapMode horizontal_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vertical_ = VerticalWrapMode::Overflow;
+    bool bestFit_ = false;
+    int minSize_ = 10;
     mutable Cached drawn_;
+    mutable Cached fitting_;
+    // The last best-fit answer and what it was made from.
+    struct FitMemo {
+        std::string text;
+        float scale = 0.0f;
+        float width = -1.0f;
+        float height = -1.0f;
+        int fontSize = 0;
+        int minSize = 0;
+        FontStyle style = FontStyle::Normal;
+        float lineSpacing = 0.0f;
+        bool wrap = false;
+        int result = 0;
+    };
+    mutable FitMemo fit_;
     mutable Cached wrapped_;
     mutable Cached unwrapped_;
 };

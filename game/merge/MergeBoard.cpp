@@ -91,6 +91,14 @@ void MergeGameManager::SetNodeGridLevel(NodeGridComponent* nodeGrid, int level) 
 }
 
 void MergeGameManager::Update() {
+    if (!_canDrag && _IsBeginDrag) {
+        // A panel opened under the finger (the touch that opened it also landed on a cell):
+        // the drag is let go, or the bin would stay up over the bottom bar.
+        _IsBeginDrag = false;
+        ClearScaleTween();
+        TouchObjBackToBegin();
+        EventCenter::Broadcast(GameEventType::HideBin);
+    }
     if (!_canDrag || engine::Input::TouchCount() < 1) {
         return;
     }
