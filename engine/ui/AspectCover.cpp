@@ -1,5 +1,7 @@
 #include "engine/ui/AspectCover.h"
 
+#include <algorithm>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +15,7 @@ const bool registered =
 
 void AspectCover::SetAspect(float aspect) {
     aspect_ = aspect > 0.0f ? aspect : 0.0f;
-    applied_ = {-1.0f, -1.0f};
+    Invalidate();
 }
 
 float AspectCover::CurrentAspect() const {
@@ -31,31 +33,22 @@ float AspectCover::CurrentAspect() const {
     return 0.0f;
 }
 
-void AspectCover::Apply() {
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
-    auto* parent = rect ? dynamic_cast<RectTransform*>(rect->Parent()) : nullptr;
+void AspectCover::Fit(RectTransform& rect, glm::vec2 parentSize) {
     const float aspect = CurrentAspect();
-    if (parent == nullptr || aspect <= 0.0f) {
+    if (aspect <= 0.0f) {
         return;
     }
-    const UIRect box = parent->Rect();
-    const glm::vec2 size(box.width, box.height);
-    if (size == applied_ && aspect == appliedAspect_) {
-        return;
-    }
-    applied_ = size;
-    appliedAspect_ = aspect;
-    glm::vec2 cover = size;
-    if (size.x / std::max(size.y, 1e-3f) > aspect) {
-        cover.y = size.x / aspect;  // wider than the picture: match the width, crop top and bottom
+    glm::vec2 cover = parentSize;
+    if (parentSize.x / std::max(parentSize.y, 1e-3f) > aspect) {
+        cover.y = parentSize.x / aspect;  // wider than the picture: match the width, crop top and bottom
     } else {
-        cover.x = size.y * aspect;  // taller: match the height, crop the sides
+        cover.x = parentSize.y * aspect;  // taller: match the height, crop the sides
     }
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    rect->SetSizeDelta(cover);
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    rect.SetSizeDelta(cover);
 }
 
 }  // namespace engine

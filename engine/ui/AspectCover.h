@@ -3,13 +3,11 @@
 // until no edge of the parent shows and the overflow falls outside, so a background never
 // stretches (the moon stays round) on any screen. The aspect is the Image's sprite's, or the
 // "aspect" field (width / height) when set.
-#include <glm/vec2.hpp>
-
-#include "engine/scene/Component.h"
+#include "engine/ui/ParentFit.h"
 
 namespace engine {
 
-class AspectCover : public Component {
+class AspectCover : public ParentFit {
 public:
     const char* TypeName() const override { return "AspectCover"; }
 
@@ -17,18 +15,14 @@ public:
     float Aspect() const { return aspect_; }
     void SetAspect(float aspect);
 
-    void Awake() override { Apply(); }
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
-    // Lays the rectangle out for the parent's size now (cheap when nothing changed).
-    void Apply();
+protected:
+    void Fit(RectTransform& rect, glm::vec2 parentSize) override;
+    float SettingKey() const override { return CurrentAspect(); }
 
 private:
     float CurrentAspect() const;
 
     float aspect_ = 0.0f;
-    glm::vec2 applied_{-1.0f, -1.0f};
-    float appliedAspect_ = -1.0f;
 };
 
 }  // namespace engine

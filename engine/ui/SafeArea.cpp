@@ -17,30 +17,19 @@ float ClampFraction(float f) { return std::clamp(f, 0.0f, 0.25f); }
 
 void SafeArea::SetTop(float fraction) {
     top_ = ClampFraction(fraction);
-    applied_ = {-1.0f, -1.0f};
+    Invalidate();
 }
 
 void SafeArea::SetBottom(float fraction) {
     bottom_ = ClampFraction(fraction);
-    applied_ = {-1.0f, -1.0f};
+    Invalidate();
 }
 
-void SafeArea::Apply() {
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
-    auto* parent = rect ? dynamic_cast<RectTransform*>(rect->Parent()) : nullptr;
-    if (parent == nullptr) {
-        return;
-    }
-    const UIRect box = parent->Rect();
-    const glm::vec2 size(box.width, box.height);
-    if (size == applied_) {
-        return;
-    }
-    applied_ = size;
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetOffsetMin({0.0f, bottom_ * size.y});
-    rect->SetOffsetMax({0.0f, -top_ * size.y});
+void SafeArea::Fit(RectTransform& rect, glm::vec2 parentSize) {
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({0.0f, bottom_ * parentSize.y});
+    rect.SetOffsetMax({0.0f, -top_ * parentSize.y});
 }
 
 }  // namespace engine

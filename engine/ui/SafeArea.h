@@ -2,13 +2,11 @@
 // Keeps its rectangle clear of a phone's notch and home bar: it spans its parent minus a band
 // at the top and at the bottom, each a fraction of the parent's height (4 % by default, set
 // per template). Widgets that must stay reachable sit under a safe area; backgrounds do not.
-#include <glm/vec2.hpp>
-
-#include "engine/scene/Component.h"
+#include "engine/ui/ParentFit.h"
 
 namespace engine {
 
-class SafeArea : public Component {
+class SafeArea : public ParentFit {
 public:
     const char* TypeName() const override { return "SafeArea"; }
 
@@ -18,16 +16,12 @@ public:
     float Bottom() const { return bottom_; }
     void SetBottom(float fraction);
 
-    void Awake() override { Apply(); }
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
-    // Lays the rectangle out for the parent's size now (cheap when nothing changed).
-    void Apply();
+protected:
+    void Fit(RectTransform& rect, glm::vec2 parentSize) override;
 
 private:
     float top_ = 0.04f;
     float bottom_ = 0.04f;
-    glm::vec2 applied_{-1.0f, -1.0f};
 };
 
 }  // namespace engine

@@ -3,13 +3,11 @@
 // fits inside its parent, never stretching it and never growing it beyond its design size, so
 // a board keeps its proportions on short, tall and wide screens alike. Centre the block in its
 // parent with anchors and pivot at 0.5 for the usual effect.
-#include <glm/vec2.hpp>
-
-#include "engine/scene/Component.h"
+#include "engine/ui/ParentFit.h"
 
 namespace engine {
 
-class ScaleToFit : public Component {
+class ScaleToFit : public ParentFit {
 public:
     const char* TypeName() const override { return "ScaleToFit"; }
 
@@ -17,15 +15,11 @@ public:
     float MaxScale() const { return maxScale_; }
     void SetMaxScale(float scale);
 
-    void Awake() override { Apply(); }
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
-    // Sets the scale for the parent's size now (cheap when nothing changed).
-    void Apply();
+protected:
+    void Fit(RectTransform& rect, glm::vec2 parentSize) override;
 
 private:
     float maxScale_ = 1.0f;
-    glm::vec2 applied_{-1.0f, -1.0f};
 };
 
 }  // namespace engine
