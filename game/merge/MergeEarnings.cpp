@@ -113,6 +113,7 @@ void MergeGameManager::GetLocalOffTime() {
             UIManager::Instance()->PushPanel(UIPanelType::OfflinePanel);
             if (auto* panel = dynamic_cast<OfflinePanel*>(UIManager::Instance()->GetPeekPanel())) {
                 panel->SetEarnTxt(Helper::DoubleConvertToString(earnSpeed * offTime, 1));
+                panel->SetAwayTime(offTime);
             }
             _canDrag = false;
         }

@@ -79,12 +79,10 @@ void InforPanel::SetStageInfor(const BaseStage& stage) {
     SetText(keywordTxt, stage.Keyword);
     SetText(inforTxt, stage.Imformation);
     neeWeaponLevel = stage.needWeaponLevel;
-    if (stage.needWeaponLevel <= 0) {
-        SetText(bestWeaponTxt, "1");
-    } else {
-        SetText(bestWeaponTxt, std::to_string(stage.needWeaponLevel));
-        SetText(currentWeaponTxt, std::to_string(DataManager::CurrentMaxItemLevel()));
-    }
+    SetText(bestWeaponTxt, stage.needWeaponLevel <= 0 ? std::string("1") : std::to_string(stage.needWeaponLevel));
+    // The player's best is always shown: a stage that needs no level must not leave the number
+    // of an earlier briefing (or the template's placeholder) on screen.
+    SetText(currentWeaponTxt, std::to_string(DataManager::CurrentMaxItemLevel()));
     engine::GameObject* back = backToMergeBtn ? backToMergeBtn->GetGameObject() : nullptr;
     if (DataManager::StageLevel() < kFirstWarnedStageLevel) {
         if (back != nullptr) {

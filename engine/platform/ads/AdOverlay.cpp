@@ -86,14 +86,31 @@ AdOverlay* AdOverlay::Build(const std::string& title, bool video) {
     return overlay;
 }
 
+namespace {
+std::function<std::string(const std::string&)>& Titles() {
+    static std::function<std::string(const std::string&)> titles;
+    return titles;
+}
+}  // namespace
+
+void AdOverlay::SetVideoTitles(std::function<std::string(const std::string& placement)> titles) {
+    Titles() = std::move(titles);
+}
+
+std::string AdOverlay::VideoTitle(const std::string& placement) {
+    const std::string title = Titles() ? Titles()(placement) : std::string();
+    return title.empty() ? std::string("Rewarded video") : title;
+}
+
 AdOverlay* AdOverlay::ShowVideo(const std::string& placement, std::function<void(VideoEnd)> ended) {
-    AdOverlay* overlay = Build("Rewarded video \xC2\xB7 " + placement, true);
+    AdOverlay* overlay = Build(VideoTitle(placement), true);
     overlay->videoEnded_ = std::move(ended);
     return overlay;
 }
 
 AdOverlay* AdOverlay::ShowInterstitial(const std::string& placement, std::function<void()> ended) {
-    AdOverlay* overlay = Build("Advertisement \xC2\xB7 " + placement, false);
+    (void)placement;  // an internal id ("default"), nothing a player should read
+    AdOverlay* overlay = Build("Advertisement", false);
     overlay->interstitialEnded_ = std::move(ended);
     return overlay;
 }

@@ -21,6 +21,12 @@ public:
     // Seconds a rewarded video plays before it counts as watched.
     static constexpr float kVideoSeconds = 5.0f;
 
+    // What the player is told a video gives, by placement (the game supplies the words; the
+    // engine only knows placement names). Without one a video says "Rewarded video".
+    static void SetVideoTitles(std::function<std::string(const std::string& placement)> titles);
+    // The title a video of this placement shows.
+    static std::string VideoTitle(const std::string& placement);
+
     // Builds an overlay for a rewarded video; ended receives how it ended.
     static AdOverlay* ShowVideo(const std::string& placement, std::function<void(VideoEnd)> ended);
     // Builds an overlay for an interstitial; ended runs when it is closed.

@@ -20,7 +20,8 @@ const bool registered = engine::ComponentRegistry::Register<NewItemPanel>("NewIt
         .Field("power", &NewItemPanel::power)
         .Field("loadingTime", &NewItemPanel::loadingTime)
         .Field("capacity", &NewItemPanel::capacity)
-        .Field("rays", &NewItemPanel::rays);
+        .Field("rays", &NewItemPanel::rays)
+        .Field("rewardRow", &NewItemPanel::rewardRow);
 });
 
 // Seconds for one full turn of the rays.
@@ -72,6 +73,22 @@ void NewItemPanel::InitePanel(const ItemNodeData& data, int allItemCount) {
     }
     if (doubleBtn) {
         doubleBtn->GetGameObject()->SetActive(diamonds > 0);
+    }
+    // Nothing to give: no "0" reward row, and the collect button alone sits in the middle.
+    if (engine::GameObject* row = rewardRow.Get()) {
+        row->SetActive(diamonds > 0);
+    }
+    if (normalBtn) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(normalBtn->GetTransform());
+        auto* card = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
+        if (rect != nullptr && card != nullptr) {
+            if (!normalBtnXKnown_) {
+                normalBtnX_ = rect->AnchoredPosition().x;
+                normalBtnXKnown_ = true;
+            }
+            const float centre = card->Rect().width * (0.5f - rect->AnchorMin().x);
+            rect->SetAnchoredPosition({diamonds > 0 ? normalBtnX_ : centre, rect->AnchoredPosition().y});
+        }
     }
 }
 

@@ -34,6 +34,8 @@ public:
     engine::Handle<engine::Image> power;
     engine::Handle<engine::Image> loadingTime;
     engine::Handle<engine::Image> capacity;
+    // The diamond reward's icon and amount, hidden when the level gives none (optional).
+    engine::Handle<engine::GameObject> rewardRow;
     // The burst behind the picture, turned slowly while the pop-up is open (optional).
     engine::Handle<engine::RectTransform> rays;
 
@@ -42,4 +44,7 @@ private:
     static float BarFill(int level, int allItemCount);
 
     engine::TweenHandle raysTween_;
+    // Where the template put the collect button, before it was centred for a lone button.
+    float normalBtnX_ = 0.0f;
+    bool normalBtnXKnown_ = false;
 };

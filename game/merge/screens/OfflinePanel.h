@@ -17,8 +17,14 @@ public:
     void OnInite() override;
     // Shows the amount earned away, already formatted.
     void SetEarnTxt(const std::string& str);
+    // Shows how long the player was away ("You were away 3 h 12 min").
+    void SetAwayTime(double seconds);
+    // The away time as a person says it: "45 min", "3 h 12 min", "2 d 5 h".
+    static std::string FormatAway(double seconds);
 
     engine::Handle<engine::Text> earnTxt;
     engine::Handle<engine::Button> threeBtn;
     engine::Handle<engine::Button> getBtn;
+    // The line above the amount (optional).
+    engine::Handle<engine::Text> awayTxt;
 };

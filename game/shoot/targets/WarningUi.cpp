@@ -36,3 +36,10 @@ void WarningUi::FadeOut() {
         .SetEase(engine::Ease::InCubic)
         .OnComplete([self] { engine::GameObject::Destroy(self); });
 }
+
+void WarningUi::LateUpdate() {
+    engine::Transform* t = GetTransform();
+    if (t->Parent() != nullptr && t->GetSiblingIndex() != t->Parent()->ChildCount() - 1) {
+        t->SetAsLastSibling();
+    }
+}

@@ -17,6 +17,8 @@ public:
     // Shows text, grows the strip from a line to its designed height in 0.4 s, fades it out
     // over 1 s and destroys it.
     void SetWarning(const std::string& text);
+    // Stays the last child of its canvas, so a panel opened after it never covers it.
+    void LateUpdate() override;
 
     engine::Handle<engine::Text> warningTxt;
     engine::Handle<engine::CanvasGroup> group;

@@ -13,6 +13,7 @@
 #include "game/merge/ItemNodeDatas.h"
 #include "game/merge/screens/FreeWeaponPanel.h"
 #include "game/merge/screens/MultiSpeedPanel.h"
+#include "engine/ui/RectTransform.h"
 #include "game/merge/screens/NewItemPanel.h"
 #include "game/merge/screens/OfflinePanel.h"
 #include "game/merge/screens/WeaponFreeUpPanel.h"
@@ -50,8 +51,18 @@ TEST_F(RewardPopupsTest, NewWeaponShowsItsRowAndTheDoubleButtonOnlyWithDiamonds)
         EXPECT_EQ(Shown(panel->doubleBtn), level > 2) << level;
     }
     EXPECT_EQ(TextOf(panel->getDianmondTxt), "60");  // level 10: ceil(5.5) * 10
+    auto rectOf = [](engine::GameObject* o) { return dynamic_cast<engine::RectTransform*>(o->GetTransform()); };
+    const float pairX = rectOf(panel->normalBtn->GetGameObject())->AnchoredPosition().x;
     panel->InitePanel(Row(2), 41);
     EXPECT_EQ(TextOf(panel->getDianmondTxt), "0");
+    // Nothing to give: no reward row, and the collect button alone sits in the card's middle.
+    EXPECT_FALSE(Shown(panel->rewardRow));
+    auto* button = rectOf(panel->normalBtn->GetGameObject());
+    auto* card = rectOf(panel->normalBtn->GetGameObject()->Parent());
+    EXPECT_NEAR(button->AnchoredPosition().x, card->Rect().width * 0.5f, 0.5f);
+    panel->InitePanel(Row(10), 41);
+    EXPECT_TRUE(Shown(panel->rewardRow));
+    EXPECT_EQ(button->AnchoredPosition().x, pairX);
 }
 
 TEST_F(RewardPopupsTest, NewWeaponBarsFillByLevelWithinTheDrawnRange) {
@@ -112,6 +123,19 @@ TEST_F(RewardPopupsTest, OfflineShowsTheAmountAndRaisesItsEvents) {
     EXPECT_EQ(three.count, 1);
     EXPECT_EQ(get.count, 1);
     EXPECT_EQ(UIManager::Instance()->PanelStackCount(), 1);  // the merge game closes it
+}
+
+TEST_F(RewardPopupsTest, OfflineSaysHowLongThePlayerWasAway) {
+    const std::pair<double, const char*> cases[] = {
+        {20.0, "1 min"},  {61.0, "1 min"},         {45 * 60.0, "45 min"}, {3 * 3600.0 + 12 * 60.0, "3 h 12 min"},
+        {3600.0, "1 h 0 min"}, {2 * 86400.0 + 5 * 3600.0 + 59, "2 d 5 h"}, {-5.0, "1 min"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(OfflinePanel::FormatAway(seconds), text) << seconds;
+    }
+    auto* panel = Push<OfflinePanel>(UIPanelType::OfflinePanel);
+    panel->SetAwayTime(3 * 3600.0 + 12 * 60.0);
+    EXPECT_EQ(TextOf(panel->awayTxt), "You were away 3 h 12 min");
 }
 
 TEST_F(RewardPopupsTest, FreeWeaponOfferRaisesItsEventOrCloses) {

@@ -51,13 +51,13 @@ TEST_F(InforPanelTest, ShowsTheStageAndTheWeaponLevels) {
     EXPECT_EQ(panel->neeWeaponLevel, 7);
 }
 
-TEST_F(InforPanelTest, NoExpectedWeaponShowsOneAndLeavesTheBestAlone) {
+TEST_F(InforPanelTest, NoExpectedWeaponShowsOneAndStillThePlayersBest) {
     Progress(6, 5, 4);
     panel->SetStageInfor(Stage(7));
     DataManager::SetCurrentMaxItemLevel(9);
     panel->SetStageInfor(Stage(0));
     EXPECT_EQ(TextOf(panel->bestWeaponTxt), "1");
-    EXPECT_EQ(TextOf(panel->currentWeaponTxt), "4");
+    EXPECT_EQ(TextOf(panel->currentWeaponTxt), "9");
     panel->SetStageInfor(Stage(-2));
     EXPECT_EQ(TextOf(panel->bestWeaponTxt), "1");
 }
