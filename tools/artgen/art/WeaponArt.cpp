@@ -235,13 +235,46 @@ void WireStock(S& s, float x, float y, float length, float height) {
 
 // ---- Pistols (1–5) ---------------------------------------------------------------------
 
+// A revolver: rounded grip, frame, fluted cylinder, exposed hammer spur, ribbed barrel with a
+// lug below; the magnum has a long barrel, a full lug and a scope.
+void Revolver(S& s, bool magnum) {
+    const float muzzle = magnum ? 178.0f : 128.0f;
+    TriggerGuard(s, 34, 62, 6, 18);
+    PistolGrip(s, 30, 2, 64, 30, 18);
+    s.Add(P::Trim, Shape::Ellipse({-2, 60}, {7, 7}));  // grip medallion
+    // Frame, then the cylinder over it.
+    s.Add(P::Body, Poly({{12, -18}, {44, -18}, {44, 8}, {30, 8}, {18, 4}, {10, -6}}, 2.0f));
+    s.Add(P::Metal, Box(80, -20, muzzle, -8, 2.5f));  // barrel
+    s.Add(P::Body, Box(80, -8, magnum ? muzzle - 2 : 104, -1, 3));  // ejector lug
+    s.Add(P::Metal, Box(40, -26, muzzle, -20, 1.5f));  // top rib
+    s.Add(P::Metal, Box(muzzle - 9, -32, muzzle - 3, -26, 1.2f));  // front sight
+    s.Add(P::Metal, Box(18, -29, 26, -24, 1.2f));  // rear sight
+    s.Add(P::Body, Box(42, -24, 82, 8, 7));  // cylinder
+    for (const float y : {-15.0f, -7.0f, 1.0f}) {
+        s.Groove(Line({48, y}, {76, y}, 2.6f));  // flutes
+    }
+    s.Add(P::Metal, Poly({{16, -18}, {4, -31}, {-1, -28}, {10, -12}}, 1.2f));  // hammer spur
+    s.Shine(Line({46, -21}, {78, -21}, 1.4f));
+    s.Shine(Line({84, -17}, {muzzle - 4, -17}, 1.2f));
+    if (magnum) {
+        Slots(s, 110, 9, 6, -24, -21, 3.0f);  // vented rib
+        Scope(s, 60, 146, -40, 5, 8, -26);
+    }
+}
+
+// A self-loading pistol: the pocket gun is short and squat, the sidearm longer with slide
+// cuts, the third has a light under the frame, an extended magazine and a compensator.
 void Pistol(S& s, int step) {
-    const float slideEnd = step == 0 ? 118.0f : 134.0f;
-    const float gripLength = step >= 3 ? 84.0f : 64.0f;
-    // Guard and grip first: the frame covers their tops.
-    TriggerGuard(s, 44, 80, 6, 20);
-    PistolGrip(s, 48, 2, gripLength, 36, 10);
     if (step >= 3) {
+        Revolver(s, step == 4);
+        return;
+    }
+    const float slideEnd = step == 0 ? 96.0f : 134.0f;
+    const float gripLength = step == 0 ? 50.0f : (step == 2 ? 84.0f : 64.0f);
+    // Guard and grip first: the frame covers their tops.
+    TriggerGuard(s, 44, step == 0 ? 74.0f : 80.0f, 6, step == 0 ? 16.0f : 20.0f);
+    PistolGrip(s, 48, 2, gripLength, 36, step == 0 ? 6.0f : 10.0f);
+    if (step == 2) {
         s.Add(P::Trim, Poly({{0, 2 + gripLength - 4}, {40, 2 + gripLength - 4}, {40, 2 + gripLength + 4}, {-1, 2 + gripLength + 4}}, 2.0f));
     } else {
         s.Add(P::Metal, Poly({{2, 2 + gripLength - 3}, {40, 2 + gripLength - 3}, {39, 2 + gripLength + 3}, {1, 2 + gripLength + 3}}, 1.5f));
@@ -250,7 +283,7 @@ void Pistol(S& s, int step) {
     if (step >= 1) {
         Slots(s, 86, 7, static_cast<int>((slideEnd - 92) / 7), 5, 8, 3.5f);
     }
-    if (step >= 2) {
+    if (step == 2) {
         s.Add(P::Metal, Box(84, 8, 124, 19, 3));
         s.Add(P::Glass, Shape::Ellipse({124.5f, 13.5f}, {2, 4}));
     }
@@ -259,18 +292,16 @@ void Pistol(S& s, int step) {
     s.Add(P::Metal, Box(slideEnd - 1, -14, slideEnd + 5, -7, 1.5f));
     s.Add(P::Metal, Box(4, -25, 15, -19, 1.2f));
     s.Add(P::Metal, Box(slideEnd - 12, -24, slideEnd - 6, -19, 1.2f));
-    Serrations(s, 16, 4.2f, step >= 1 ? 6 : 4, -17, -6);
+    Serrations(s, 16, 4.2f, step >= 1 ? 6 : 3, -17, -6);
     if (step >= 1) {
         Serrations(s, slideEnd - 28, 4.2f, 3, -17, -6);
     }
-    s.Groove(Box(58, -17, 84, -10, 1.5f));
-    s.Shine(Line({3, -17.5f}, {slideEnd - 6, -17.5f}, 1.4f));
-    if (step == 2 || step == 3) {
-        Brake(s, slideEnd + 2, -11, step == 3 ? 10.0f : 8.5f, step == 3 ? 30.0f : 22.0f, step == 3 ? 3 : 2);
+    if (step >= 1) {
+        s.Groove(Box(58, -17, 84, -10, 1.5f));
     }
-    if (step >= 4) {
-        Suppressor(s, slideEnd + 3, 72, -10, 10);
-        RedDot(s, 40, -20, 8);
+    s.Shine(Line({3, -17.5f}, {slideEnd - 6, -17.5f}, 1.4f));
+    if (step == 2) {
+        Brake(s, slideEnd + 2, -11, 10.0f, 30.0f, 3);
     }
 }
 
