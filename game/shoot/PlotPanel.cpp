@@ -15,7 +15,10 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Helper.h"
+#include "engine/resources/DataAssets.h"
+#include "game/core/DataManager.h"
 #include "game/shoot/PlotTxt.h"
+#include "game/shoot/StagesData.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<PlotPanel>("PlotPanel", [](auto& type) {
@@ -23,7 +26,9 @@ const bool registered = engine::ComponentRegistry::Register<PlotPanel>("PlotPane
         .Field("scroll", &PlotPanel::scroll)
         .Field("space", &PlotPanel::space)
         .Field("tapHint", &PlotPanel::tapHint)
-        .Field("followingButtonSprite", &PlotPanel::followingButtonSprite);
+        .Field("followingButtonSprite", &PlotPanel::followingButtonSprite)
+        .Field("dayBackground", &PlotPanel::dayBackground)
+        .Field("nightBackground", &PlotPanel::nightBackground);
 });
 
 // Top of the first widget, below the chat's top edge.
@@ -91,6 +96,7 @@ void PlotPanel::Update() {
 }
 
 void PlotPanel::SetPlot(const std::vector<PlotStruct>& plots) {
+    ShowBackdrop();
     plotIndex = 0;
     contentHeight = initeHeight;
     engine::RectTransform* content = plotParent.Get();
@@ -260,5 +266,29 @@ void PlotPanel::UpdateTapHint() {
         hintTween_ = engine::Tweens::Fade(hint, kHintAlpha, kHintSeconds)
                          .SetEase(engine::Ease::Linear)
                          .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+}
+
+void PlotPanel::ShowBackdrop() {
+    engine::GameObject* picture = GetGameObject()->FindChildPath("Backdrop");
+    engine::Image* backdrop = picture ? picture->GetComponent<engine::Image>() : nullptr;
+    if (backdrop == nullptr || !dayBackground || !nightBackground) {
+        return;
+    }
+    // The story precedes the mission being played; reading its record stores nothing.
+    const auto stages = engine::DataAssets::Load<StagesData>(StagesData::ResourcePath);
+    const BaseStage* stage = stages->GetStageData(DataManager::CurrentStageLevel());
+    const bool day = stage == nullptr || stage->isDay;
+    backdrop->SetSprite(day ? dayBackground : nightBackground);
+    // Daylight reads as daylight: the chat's dimming is lighter over the day city.
+    if (engine::GameObject* dim = GetGameObject()->FindChildPath("dim")) {
+        if (auto* image = dim->GetComponent<engine::Image>()) {
+            if (nightDimAlpha_ < 0.0f) {
+                nightDimAlpha_ = image->GetColor().a;
+            }
+            engine::Color c = image->GetColor();
+            c.a = day ? nightDimAlpha_ * 0.6f : nightDimAlpha_;
+            image->SetColor(c);
+        }
     }
 }

@@ -67,6 +67,9 @@ public:
     // The look of a button that follows another one (the second choice); unset keeps the
     // template's.
     std::shared_ptr<engine::Sprite> followingButtonSprite;
+    // The city behind the chat: by day for daylight missions, by night otherwise (optional).
+    std::shared_ptr<engine::Sprite> dayBackground;
+    std::shared_ptr<engine::Sprite> nightBackground;
 
 private:
     // Places a copy of a template under the chat with its top-left or top-right at (x, y).
@@ -83,6 +86,11 @@ private:
     // Pulses the hint while lines remain, hides it afterwards.
     void UpdateTapHint();
 
+    // Puts the day or night city behind the chat, as the mission's lighting will be.
+    void ShowBackdrop();
+
     engine::TweenHandle scrollTween_;
+    // The template's dimming over the night city (read once).
+    float nightDimAlpha_ = -1.0f;
     engine::TweenHandle hintTween_;
 };

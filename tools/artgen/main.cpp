@@ -24,7 +24,7 @@
 //     BubbleLeft, BubbleRight, Strip, White (8×8), Circle (white, not sliced), StageBadge,
 //     StageBadgeDone, StageBadgeLocked, StageBadgeCurrent (not sliced), ProgressBack,
 //     ProgressFill
-//   Sprites/Backgrounds/Workshop, CityNight, Briefing   540×960 (stretched to the screen)
+//   Sprites/Backgrounds/Workshop, CityNight, CityDay, Briefing   540×960 (cover the screen)
 //   Sprites/Plot/Portrait1 … Portrait6           256×256
 //   Sprites/Plot/Photo1 … Photo4                 384×256: car, building, target, map
 //   Sprites/Scope/Overlay                        1080×1920, transparent lens of radius 500

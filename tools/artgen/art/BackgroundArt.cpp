@@ -140,6 +140,39 @@ void CityNight(Canvas& c) {
     Vignette(c, 0.5f);
 }
 
+// The same city by day: a pale sky with a warm sun, hazy blue blocks fading toward the
+// horizon, glinting windows and a sunlit street (the story's backdrop for daylight missions).
+void CityDay(Canvas& c) {
+    c.Fill(Shape::Rect({0, 0}, {kWidth, kHeight}), Paint::Vertical(0, 760, Rgba::Hex(0x5FA8E8), Rgba::Hex(0xCFE6F5)));
+    const vec2 sun(120, 170);
+    c.FillSoft(Shape::Circle(sun, 110), Rgba::Hex(0xFFF2C0, 0.35f), 90);
+    c.Fill(Shape::Circle(sun, 36), Rgba::Hex(0xFFF8DC));
+    Dice dice(47);
+    for (int i = 0; i < 4; ++i) {
+        const vec2 at(dice.Range(40, kWidth - 40), dice.Range(60, 300));
+        const float w = dice.Range(50, 90);
+        c.FillSoft(Shape::Ellipse(at, {w, w * 0.28f}) | Shape::Ellipse(at + vec2(w * 0.4f, -8), {w * 0.5f, w * 0.3f}),
+                   Rgba(1, 1, 1, 0.75f), 10);
+    }
+    Skyline(c, dice, 700, 160, 360, Rgba::Hex(0x8FA9C8), 0.10f, 0.25f);
+    c.Fill(Shape::Rect({0, 380}, {kWidth, 760}), Paint::Vertical(380, 760, Rgba::Hex(0xCFE6F5, 0), Rgba::Hex(0xCFE6F5, 0.45f)));
+    Skyline(c, dice, 790, 120, 300, Rgba::Hex(0x4E6A8C), 0.12f, 0.35f);
+    // Awnings of the shops along the street.
+    const Rgba awnings[] = {Rgba::Hex(0xE0553A), Rgba::Hex(0x2FBF5B), Rgba::Hex(0xF5C542), Rgba::Hex(0x3D7BFF)};
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i) * 96 - 10;
+        c.Fill(Shape::Polygon({{x, 770}, {x + 84, 770}, {x + 90, 792}, {x - 6, 792}}), awnings[i % 4]);
+    }
+    // The street in sunlight.
+    c.Fill(Shape::Rect({0, 820}, {kWidth, kHeight}), Paint::Vertical(820, kHeight, Rgba::Hex(0x6B7380), Rgba::Hex(0x454B55)));
+    c.Fill(Shape::Rect({0, 812}, {kWidth, 824}), Rgba::Hex(0xB9BEC6));
+    for (int i = 0; i < 6; ++i) {
+        const float x = 20.0f + static_cast<float>(i) * 100;
+        c.Fill(Shape::Rect({x, 886}, {x + 50, 894}, 2), Rgba::Hex(0xF2F2F2, 0.8f));
+    }
+    Vignette(c, 0.3f);
+}
+
 // Wavy closed curves like the height lines of a map.
 Shape Contour(vec2 centre, float radius, float wobble, int seed) {
     std::vector<vec2> points;
@@ -190,6 +223,7 @@ void Briefing(Canvas& c) {
 void BackgroundArt::AddTo(SpriteSet& set) {
     set.Add("Sprites/Backgrounds/Workshop", kWidth, kHeight, Workshop);
     set.Add("Sprites/Backgrounds/CityNight", kWidth, kHeight, CityNight);
+    set.Add("Sprites/Backgrounds/CityDay", kWidth, kHeight, CityDay);
     set.Add("Sprites/Backgrounds/Briefing", kWidth, kHeight, Briefing);
 }
 
