@@ -21,10 +21,13 @@ const bool registered = engine::ComponentRegistry::Register<FlowLight>("FlowLigh
         .Field("waitTime", &FlowLight::waitTime);
 });
 
-// The bands across the sprite: the sweep position runs along x, slanted by "_SkewRadio" of the
+// The bands across the picture: the sweep position runs along x, slanted by "_SkewRadio" of the
 // height; the wide band leads and the narrow one follows "_Lengthlitandlar" behind. Each band
 // falls off smoothly, its width parameter being the square of its spread. The light is added
-// where the picture is opaque, so transparent corners stay clear.
+// where the picture is opaque, so transparent corners stay clear. Positions are measured across
+// the drawn rectangle (v_local), which stays even on sliced images whose texture coordinates
+// do not, so this body has no use for the sprite-rectangle inputs ("_WidthRate"...), which
+// describe where a packed sprite sits in its texture.
 constexpr const char* kFlowLightBody = R"(
 uniform vec4 _FlowlightColor;
 uniform float _Power;
@@ -34,18 +37,13 @@ uniform float _LittleWidth;
 uniform float _SkewRadio;
 uniform float _Lengthlitandlar;
 uniform float _MoveTime;
-uniform float _WidthRate;
-uniform float _HeightRate;
-uniform float _XOffset;
-uniform float _YOffset;
 
 float Band(float distance, float width) {
     return exp(-(distance * distance) / max(width, 1e-6));
 }
 
 vec4 Shade(vec4 base) {
-    vec2 rectSize = max(vec2(_WidthRate, _HeightRate), vec2(1e-4));
-    vec2 p = (v_uv - vec2(_XOffset, _YOffset)) / rectSize;
+    vec2 p = v_local;
     float skew = clamp(_SkewRadio, 0.0, 1.0);
     float along = p.x + skew * (p.y - 0.5);
     float front = _MoveTime * _MoveSpeed * 0.3 - 0.5 * skew - 0.2;
