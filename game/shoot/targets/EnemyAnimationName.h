@@ -17,5 +17,10 @@ enum class EnemyAnimationName : std::int32_t {
     Null = 9,
 };
 
+// The number of values.
+constexpr int EnemyAnimationNameCount = 10;
+
 // The value's name, e.g. "SitPose".
 std::string ToString(EnemyAnimationName name);
+// Reads a value from its name in data files; returns false and leaves out unchanged otherwise.
+bool EnumFromName(const std::string& name, EnemyAnimationName& out);

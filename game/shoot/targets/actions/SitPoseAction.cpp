@@ -1,0 +1,14 @@
+#include "game/shoot/targets/actions/SitPoseAction.h"
+
+#include "game/shoot/targets/actions/TargetActionRegistry.h"
+
+namespace {
+const bool registered = TargetActionRegistry::Register<SitPoseAction>("SitPoseAction");
+}  // namespace
+
+void SitPoseAction::Inite(engine::Transform* owner) {
+    TargetAction::Inite(owner);
+    SetOwnerBool(EnemyAnimationName::SitPose, true);
+}
+
+void SitPoseAction::StopAction() {}
