@@ -127,6 +127,13 @@ protected:
         engine::Log::TakeCollected();
     }
 
+    // Forgets the save (a new player), quality Best.
+    static void FreshSave() {
+        engine::KeyValueStore::DeleteAll();
+        DataManager::ResetRunState();
+        DataManager::Set_QuilityLevel(QuilityLevel::Best);
+    }
+
     // Opens the mission scene for a stage as the briefing does and runs its first frame (the
     // scene's start); the highest unlocked stage is at least the stage.
     void OpenMission(int stage, int stageLevel = 0) {
