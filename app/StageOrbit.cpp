@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderEnvironment.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/shoot/ShootGameManager.h"
@@ -19,10 +20,13 @@
 
 namespace {
 int g_hook = 0;
-// How far out the camera stands, in radii of the stage's bounds, and how high.
-constexpr float kDistance = 1.7f;
-constexpr float kHeight = 0.7f;
+// The camera looks down on the stage from this elevation (degrees), far enough out that the
+// sphere around the stage's bounds fits the narrower side of the view, with a margin.
+constexpr float kElevation = 25.0f;
+constexpr float kMargin = 1.05f;
 constexpr float kMinRadius = 5.0f;
+// Renderers lower than this (metres) are ground.
+constexpr float kFlat = 0.5f;
 }  // namespace
 
 bool StageOrbit::Apply(float degrees) {
@@ -32,9 +36,12 @@ bool StageOrbit::Apply(float degrees) {
     if (camera == nullptr || stage == nullptr) {
         return false;
     }
+    // The bounds of what stands on the stage; flat ground, which may reach far beyond the
+    // scene, counts only when nothing else is there.
     glm::vec3 low(std::numeric_limits<float>::max());
     glm::vec3 high(std::numeric_limits<float>::lowest());
-    bool any = false;
+    glm::vec3 flatLow = low;
+    glm::vec3 flatHigh = high;
     for (engine::MeshRenderer* renderer : stage->GetComponentsInChildren<engine::MeshRenderer>()) {
         const auto mesh = renderer->DrawnMesh();
         if (!mesh || mesh->Vertices().empty()) {
@@ -43,25 +50,41 @@ bool StageOrbit::Apply(float degrees) {
         const glm::vec3 a = mesh->BoundsMin();
         const glm::vec3 b = mesh->BoundsMax();
         const engine::Transform* t = renderer->GetTransform();
+        glm::vec3 boxLow(std::numeric_limits<float>::max());
+        glm::vec3 boxHigh(std::numeric_limits<float>::lowest());
         for (int i = 0; i < 8; ++i) {
             const glm::vec3 corner((i & 1) ? b.x : a.x, (i & 2) ? b.y : a.y, (i & 4) ? b.z : a.z);
             const glm::vec3 world = t->TransformPoint(corner);
-            low = glm::min(low, world);
-            high = glm::max(high, world);
+            boxLow = glm::min(boxLow, world);
+            boxHigh = glm::max(boxHigh, world);
         }
-        any = true;
+        const bool flat = boxHigh.y - boxLow.y < kFlat;
+        (flat ? flatLow : low) = glm::min(flat ? flatLow : low, boxLow);
+        (flat ? flatHigh : high) = glm::max(flat ? flatHigh : high, boxHigh);
     }
-    if (!any) {
+    if (low.x > high.x) {
+        low = flatLow;
+        high = flatHigh;
+    }
+    if (low.x > high.x) {
         low = high = stage->GetTransform()->Position();
     }
     const glm::vec3 centre = (low + high) * 0.5f;
     const float radius = std::max(glm::length(high - low) * 0.5f, kMinRadius);
+    const float halfVertical = glm::radians(camera->FieldOfView()) * 0.5f;
+    const float halfHorizontal = std::atan(std::tan(halfVertical) * camera->Aspect());
+    const float distance = radius / std::sin(std::min(halfVertical, halfHorizontal)) * kMargin;
     const float a = glm::radians(degrees);
-    const glm::vec3 offset(std::sin(a) * radius * kDistance, radius * kHeight, -std::cos(a) * radius * kDistance);
+    const float e = glm::radians(kElevation);
+    const glm::vec3 offset(std::sin(a) * std::cos(e), std::sin(e), -std::cos(a) * std::cos(e));
     engine::Transform* t = camera->GetTransform();
-    t->SetPosition(centre + offset);
+    t->SetPosition(centre + offset * distance);
     t->LookAt(centre);
-    camera->SetClipPlanes(0.3f, std::max(1000.0f, radius * 6.0f));
+    camera->SetClipPlanes(0.3f, std::max(1000.0f, distance + radius * 2.0f));
+    // The fog that gives the sniper's view its depth would hide the stage from out here.
+    if (engine::RenderEnvironment* environment = engine::GameObject::FindObjectOfType<engine::RenderEnvironment>()) {
+        environment->SetFog(false);
+    }
     if (SnipeController* snipe = SnipeController::Instance()) {
         snipe->SetEnabled(false);
     }
