@@ -218,7 +218,8 @@ int GameApp::Main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help and --version end well; any other command-line error is a usage error (2).
+        return cli.exit(e) == 0 ? 0 : 2;
     }
 
     TemporaryDataDir temporaryData;

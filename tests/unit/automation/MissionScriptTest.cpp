@@ -187,6 +187,9 @@ TEST_F(MissionScriptTest, StageFlagOutsideTheCatalogueIsACommandLineError) {
                   std::string::npos)
             << r.err;
     }
+    const RunResult word = Run("print scene\n", "--stage five");
+    EXPECT_EQ(word.status, 2);
+    EXPECT_NE(word.err.find("--stage"), std::string::npos) << word.err;
 }
 
 TEST_F(MissionScriptTest, StageFlagWithoutADataFolderLeavesThePlayersSaveAlone) {
