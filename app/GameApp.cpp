@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "app/ScriptRunner.h"
+#include "app/StageOrbit.h"
 #include "engine/platform/ads/AdOverlayPresenter.h"
 #include "engine/platform/ads/OrvaneSdk.h"
 #include "engine/core/Log.h"
@@ -20,7 +23,13 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/resources/AssetError.h"
+#include "engine/resources/DataAssets.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/IniteScene.h"
+#include "game/shoot/ShootGameManager.h"
+#include "game/shoot/StagesData.h"
 
 #ifndef SCOPEFORGE_ASSETS_DIR
 #define SCOPEFORGE_ASSETS_DIR "assets"
@@ -66,7 +75,59 @@ struct Options {
     long frames = -1;
     std::string screenshot;
     bool adOverlay = false;
+    std::optional<int> stage;
+    std::optional<float> orbit;
 };
+
+// A fresh folder for a run that must not touch the player's save; removed when the run ends.
+class TemporaryDataDir {
+public:
+    ~TemporaryDataDir() {
+        if (!path_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(path_, ec);
+        }
+    }
+    // Creates the folder; false when it cannot.
+    bool Create() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "scopeforge-stage-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return false;
+        }
+        path_ = pattern;
+        return true;
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The number of elements of the stage catalogue in an assets folder (element 0 included).
+int StageCatalogueLength(const std::string& assetsDir) {
+    engine::Resources::SetRoot(assetsDir);
+    const int length = engine::DataAssets::Load<StagesData>(StagesData::ResourcePath)->GetDatasLength();
+    engine::DataAssets::Clear();
+    return length;
+}
+
+// At the splash's hand-over: the stage becomes the current (and at least the highest unlocked)
+// one and the mission scene opens at once, the first time only.
+void OpenStageAtHandOver(int stage) {
+    auto used = std::make_shared<bool>(false);
+    IniteScene::handOverHook = [stage, used] {
+        if (*used) {
+            return false;
+        }
+        *used = true;
+        DataManager::SetCurrentStageLevel(stage);
+        if (DataManager::StageLevel() < stage) {
+            DataManager::SetStageLevel(stage);
+        }
+        engine::SceneManager::LoadScene(ShootGameManager::MissionScene);
+        return true;
+    };
+}
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
@@ -149,10 +210,39 @@ int GameApp::Main(int argc, char** argv) {
     cli.add_flag("--ad-overlay", options.adOverlay,
                  "In a scripted windowed run, show ads as on-screen overlays instead of following `ad` commands");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG (windowed runs, with --frames)");
+    cli.add_option("--stage", options.stage,
+                   "Open this mission straight after the splash (a fresh temporary save unless --data-dir)");
+    cli.add_option("--orbit", options.orbit,
+                   "Look at the mission's stage from a free camera circling it, at this angle in degrees "
+                   "(0 from the sniper's side, 90 from the right); hides the HUD");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help and --version end well; any other command-line error is a usage error (2).
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
+
+    TemporaryDataDir temporaryData;
+    if (options.stage) {
+        int length = 0;
+        try {
+            length = StageCatalogueLength(options.assetsDir);
+        } catch (const std::exception& e) {
+            std::cerr << "error: " << e.what() << "\n";
+            return 3;
+        }
+        if (*options.stage < 1 || *options.stage > length - 1) {
+            std::cerr << "error: --stage " << *options.stage << " is not a mission: the catalogue has missions 1 to "
+                      << length - 1 << "\n";
+            return 2;
+        }
+        if (options.dataDir.empty()) {
+            if (!temporaryData.Create()) {
+                std::cerr << "error: --stage cannot make a temporary data folder\n";
+                return 3;
+            }
+            options.dataDir = temporaryData.Path().string();
+        }
     }
 
     engine::EngineConfig config;
@@ -231,6 +321,12 @@ int GameApp::Main(int argc, char** argv) {
         static engine::AdOverlayPresenter overlays;
         if (!options.headless && (interactive || options.adOverlay)) {
             engine::OrvaneSdk::getInstance().setPresenter(&overlays);
+        }
+        if (options.stage) {
+            OpenStageAtHandOver(*options.stage);
+        }
+        if (options.orbit) {
+            StageOrbit::Install(*options.orbit);
         }
         engine::SceneManager::LoadNow(0);
     } catch (const std::exception& e) {

@@ -81,29 +81,6 @@ std::string ScriptProbes::Text(engine::GameObject* object) {
     return text->GetText();
 }
 
-namespace {
-// Projects a world point with the main camera, once the camera offers WorldToScreenPoint.
-template <typename C>
-bool ProjectWithCamera([[maybe_unused]] C* camera, [[maybe_unused]] const glm::vec3& world,
-                       [[maybe_unused]] glm::vec2& point) {
-    if constexpr (requires { camera->WorldToScreenPoint(world); }) {
-        if (camera == nullptr) {
-            return false;
-        }
-        const auto screen = camera->WorldToScreenPoint(world);
-        if constexpr (requires { screen.z; }) {
-            if (screen.z < 0.0f) {
-                return false;  // behind the camera
-            }
-        }
-        point = {screen.x, screen.y};
-        return true;
-    } else {
-        return false;
-    }
-}
-}  // namespace
-
 bool ScriptProbes::ScreenPoint(engine::GameObject* object, glm::vec2& point) {
     if (object == nullptr) {
         return false;
@@ -114,7 +91,7 @@ bool ScriptProbes::ScreenPoint(engine::GameObject* object, glm::vec2& point) {
         point = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
         return true;
     }
-    return ProjectWithCamera(engine::Camera::Main(), object->GetTransform()->Position(), point);
+    return false;
 }
 
 std::vector<std::string> ScriptProbes::Analytics() {

@@ -23,7 +23,8 @@ public:
     static std::string Sounds();
     // The text of the Text widget on an object or its first descendant with one.
     static std::string Text(engine::GameObject* object);
-    // The screen point (pixels, bottom-left origin) a pointer command aims at.
+    // The centre of a UI object's rectangle in screen pixels (bottom-left origin); false for an
+    // object without one (scene objects are projected by MissionProbes).
     static bool ScreenPoint(engine::GameObject* object, glm::vec2& point);
     // "NAME KEY=VALUE ..." per analytics event of this run.
     static std::vector<std::string> Analytics();

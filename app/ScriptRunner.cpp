@@ -4,12 +4,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/MissionProbes.h"
 #include "app/ScriptEventArgs.h"
 #include "app/ScriptProbes.h"
 #include "app/ScriptTargets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
@@ -109,6 +111,10 @@ int ScriptRunner::Run(std::istream& script) {
             out_.flush();
         }
     } catch (const QuitRequest&) {
+    } catch (const AimFailure& e) {
+        out_.flush();
+        err_ << "line " << lineNumber_ << ": " << e.message << "\n";
+        return 1;
     } catch (const ScriptError& e) {
         out_.flush();
         err_ << "line " << lineNumber_ << ": " << e.message << "\n";
@@ -135,6 +141,10 @@ bool ScriptRunner::Execute(const std::string& line) {
         RunFrames(static_cast<long>(std::ceil(seconds * fps_ - 1e-9)));
     } else if (cmd == "clock") {
         Clock(words);
+    } else if (cmd == "load") {
+        Load(words);
+    } else if (cmd == "hold" && words.size() >= 2 && words[1] == "until") {
+        HoldUntilAim(words);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap" || cmd == "drag" || cmd == "hold") {
         Pointer(words);
     } else if (cmd == "ad") {
@@ -193,6 +203,33 @@ std::vector<std::string> ScriptRunner::PrintLines(const std::string& whatIn, boo
     if (kind == "scene") {
         noArgs();
         return one(std::to_string(engine::SceneManager::ActiveIndex()) + " " + engine::SceneManager::ActiveName());
+    }
+    if (kind == "screen") {
+        noArgs();
+        return one(std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()));
+    }
+    if (kind == "camera") {
+        noArgs();
+        return one(MissionProbes::Camera());
+    }
+    if (kind == "scope") {
+        noArgs();
+        return one(MissionProbes::Scope());
+    }
+    if (kind == "mission") {
+        noArgs();
+        return one(MissionProbes::Mission());
+    }
+    if (kind == "aim") {
+        noArgs();
+        return one(MissionProbes::Aim());
+    }
+    if (kind == "targets") {
+        noArgs();
+        const auto lines = MissionProbes::Targets();
+        std::vector<std::string> out{what + " = " + lines.front()};
+        out.insert(out.end(), lines.begin() + 1, lines.end());
+        return out;
     }
     if (kind == "timescale") {
         noArgs();
@@ -315,8 +352,11 @@ void ScriptRunner::Pointer(const std::vector<std::string>& words) {
             throw Error{"no active object matches '" + words[i] + "'"};
         }
         glm::vec2 p;
-        if (!ScriptProbes::ScreenPoint(target, p)) {
-            throw Error{"'" + words[i] + "' has no screen position"};
+        if (ScriptProbes::ScreenPoint(target, p)) {
+            return p;
+        }
+        if (!MissionProbes::ProjectObject(target, p)) {
+            throw Error{words[i] + " is off screen"};
         }
         return p;
     };
@@ -332,7 +372,9 @@ void ScriptRunner::Pointer(const std::vector<std::string>& words) {
         if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0) {
             throw Error{"hold needs a number of seconds"};
         }
-        engine::Input::SetPointer(true, engine::Input::PointerPosition());
+        if (!engine::Input::PointerPressed()) {
+            throw Error{"hold needs the pointer down"};
+        }
         RunFrames(static_cast<long>(std::ceil(seconds * fps_ - 1e-9)));
     } else if (cmd == "down" || cmd == "move" || cmd == "tap") {
         const glm::vec2 p = point(1, used);
@@ -456,4 +498,44 @@ void ScriptRunner::Screenshot(const std::vector<std::string>& words) {
     if (!ScriptProbes::Screenshot(words[1], problem)) {
         throw Error{problem};
     }
+}
+
+void ScriptRunner::Load(const std::vector<std::string>& words) {
+    long index = 0;
+    const int count = engine::SceneManager::SceneCount();
+    if (words.size() != 2 || !ParseLong(words[1], index) || index < 0 || index >= count) {
+        throw Error{"load needs a build index from 0 to " + std::to_string(count - 1)};
+    }
+    engine::SceneManager::LoadScene(static_cast<int>(index));
+    RunFrames(1);
+}
+
+void ScriptRunner::HoldUntilAim(const std::vector<std::string>& words) {
+    double seconds = 0;
+    if (words.size() != 5 || words[2] != "aim" || !ScriptTargets::WellFormed(words[3]) ||
+        !ParseDouble(words[4], seconds) || seconds < 0) {
+        throw Error{"hold until aim needs a target and a number of seconds"};
+    }
+    if (!engine::Input::PointerPressed()) {
+        throw Error{"hold until aim needs the pointer down"};
+    }
+    const engine::Handle<engine::GameObject> target(ScriptTargets::Resolve(words[3], true));
+    if (!target) {
+        throw Error{"no active object matches '" + words[3] + "'"};
+    }
+    const long frames = static_cast<long>(std::ceil(seconds * fps_ - 1e-9));
+    for (long i = 0;; ++i) {
+        const engine::GameObject* object = target.Get();
+        if (object == nullptr || !object->ActiveInHierarchy()) {
+            break;
+        }
+        if (MissionProbes::AimHolds(object)) {
+            return;
+        }
+        if (!MissionProbes::ScopeAiming() || i == frames) {
+            break;
+        }
+        RunFrames(1);
+    }
+    throw AimFailure{"aim never reached " + words[3]};
 }

@@ -23,6 +23,10 @@ public:
     };
     // Thrown by quit.
     struct QuitRequest {};
+    // Thrown when a wait for a condition ran out (fails as an expect does, exit 1).
+    struct AimFailure {
+        std::string message;
+    };
 
 private:
     // Runs one line; returns false when an expect failed (the message is printed).
@@ -35,6 +39,10 @@ private:
     void Event(const std::string& rest);
     void Store(const std::string& line, const std::vector<std::string>& words);
     void Clock(const std::vector<std::string>& words);
+    // load N: the scene of build index N at once (one frame).
+    void Load(const std::vector<std::string>& words);
+    // hold until aim TARGET SECONDS.
+    void HoldUntilAim(const std::vector<std::string>& words);
     void Screenshot(const std::vector<std::string>& words);
 
     std::ostream& out_;

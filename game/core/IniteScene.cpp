@@ -16,5 +16,8 @@ engine::Routine IniteScene::LoadMergeScene() {
         engine::Tweens::Fade(image, 1.0f, 1.0f);
     }
     co_await engine::WaitForSeconds{1.0f};
+    if (handOverHook && handOverHook()) {
+        co_return;
+    }
     engine::SceneManager::LoadSceneAsync(1);
 }

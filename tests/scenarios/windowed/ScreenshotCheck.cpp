@@ -7,6 +7,9 @@
 //     screenshot_check scene W H SHOT.png
 //         W×H; the spotlight's opening (the screen's centre) is brighter than the covered
 //         corners, and the picture is not one flat colour.
+//     screenshot_check scope W H CLOSED.png OPEN.png
+//         both W×H; with the scope open the screen's edge beside the lens is black while the
+//         lens itself shows the scene; with it closed that edge shows the scene too.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +127,31 @@ int Scene(int w, int h, const char* file) {
     return 0;
 }
 
+int Scope(int w, int h, const char* closedFile, const char* openFile) {
+    Picture closed;
+    Picture open;
+    if (!Load(closedFile, w, h, closed) || !Load(openFile, w, h, open)) {
+        return 1;
+    }
+    double edgeClosed[3];
+    double edgeOpen[3];
+    double lens[3];
+    Mean(closed, 0.0, 0.40, 0.02, 0.60, edgeClosed);
+    Mean(open, 0.0, 0.40, 0.02, 0.60, edgeOpen);
+    Mean(open, 0.30, 0.36, 0.45, 0.46, lens);
+    std::printf("brightness: edge %.1f closed, %.1f open; lens %.1f\n", Brightness(edgeClosed), Brightness(edgeOpen),
+                Brightness(lens));
+    if (Brightness(edgeOpen) > 12.0) {
+        std::fprintf(stderr, "%s: the scope's vignette does not darken the screen's edge\n", openFile);
+        return 1;
+    }
+    if (Brightness(lens) < 40.0 || Brightness(edgeClosed) < 40.0) {
+        std::fprintf(stderr, "the scene does not show through the lens or the closed scope\n");
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +162,9 @@ int main(int argc, char** argv) {
     if (mode == "scene" && argc == 5) {
         return Scene(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
     }
-    std::fprintf(stderr, "usage: screenshot_check splash W H EARLY LATE | scene W H SHOT\n");
+    if (mode == "scope" && argc == 6) {
+        return Scope(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
+    }
+    std::fprintf(stderr, "usage: screenshot_check splash W H EARLY LATE | scene W H SHOT | scope W H CLOSED OPEN\n");
     return 2;
 }

@@ -1,59 +1,15 @@
 // The script interface's contract, on the real binary: output lines, error lines and exit
 // codes exactly as tools expect them.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-namespace fs = std::filesystem;
+#include "ScriptRunFixture.h"
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using automationtest::RunResult;
+namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ScriptInterfaceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("scopeforge-script-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult Run(const std::string& script, const std::string& extraFlags = "") {
-        const fs::path file = dir_ / "script.sfs";
-        std::ofstream(file) << script;
-        const std::string command = std::string(SCOPEFORGE_BINARY) + " --headless --seed 3 --clock 1798000000 --script " +
-                                    file.string() + " --data-dir " + (dir_ / "data").string() + " " + extraFlags +
-                                    " >" + (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
-        RunResult r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadFile(dir_ / "out");
-        r.err = ReadFile(dir_ / "err");
-        return r;
-    }
-
-    fs::path dir_;
-};
+class ScriptInterfaceTest : public automationtest::ScriptRunFixture {};
 
 TEST_F(ScriptInterfaceTest, MalformedLinesStopWithLineNumberAndStatusTwo) {
     struct Case {
