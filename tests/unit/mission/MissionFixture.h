@@ -53,6 +53,8 @@ namespace missiontest {
 class FakeTarget : public BaseTarget {
 public:
     const char* TypeName() const override { return "FakeTarget"; }
+    void AddListener() override {}
+    void RemoveListener() override {}
     void OnShoot(engine::Collider* collider) override { shots.push_back(collider); }
     const char* KindName() const override { return "enemy"; }
 

@@ -11,6 +11,8 @@ namespace {
 class FakeProp : public BaseTarget {
 public:
     const char* TypeName() const override { return "FakeProp"; }
+    void AddListener() override {}
+    void RemoveListener() override {}
     void OnShoot(engine::Collider* /*collider*/) override {}
     const char* KindName() const override { return "prop"; }
     std::string CurrentActionName() const override { return "FallAction"; }
