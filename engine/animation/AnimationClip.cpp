@@ -158,7 +158,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& json, const std::str
         if (joint.empty()) {
             ctx.Fail(field, "a joint needs a name");
         }
-        if (!tracks.is_object() || (!tracks.contains("rotation") && !tracks.contains("position"))) {
+        if (!tracks.is_object() || tracks.empty()) {
             ctx.Fail(field, "expected an object with \"rotation\" and/or \"position\" keys");
         }
         Track track;

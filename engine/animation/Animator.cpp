@@ -44,6 +44,11 @@ const bool registered = ComponentRegistry::Register<Animator>("Animator", [](aut
          LoadContext* context = &ctx;
          ctx.fixups.push_back([&a, context, field]() {
              const auto missing = a.Bind();
+             // None found at all: a generator builds the rig when it wakes; bind again then.
+             if (missing.size() == a.JointCount()) {
+                 a.Unbind();
+                 return;
+             }
              if (!missing.empty()) {
                  context->Fail(field, "the clip '" + ClipAnimating(*a.Controller(), missing.front()) +
                                           "' animates the joint '" + missing.front() + "', which is not under this object");
@@ -252,6 +257,24 @@ std::vector<std::string> Animator::Bind() {
     source_ = pose_;
     scratch_ = pose_;
     return missing;
+}
+
+size_t Animator::JointCount() const {
+    std::set<std::string> names;
+    if (controller_) {
+        for (const auto& state : controller_->States()) {
+            for (const auto& track : state.clip->Tracks()) {
+                names.insert(track.joint);
+            }
+        }
+    }
+    return names.size();
+}
+
+void Animator::Unbind() {
+    bound_ = false;
+    slots_.clear();
+    trackSlots_.clear();
 }
 
 // ---- Playing ----

@@ -13,7 +13,9 @@
 // Template fields: "controller" (resource path), "parameters" (values applied when it starts:
 // { "SitPose": true, "Call": true }, true raising a trigger) and "rigScale" (position keys are
 // multiplied by it, for a rig built larger or smaller than the clips' reference). A clip that
-// animates a joint missing under the object fails the template's load, naming the field.
+// animates a joint missing under the object fails the template's load, naming the field;
+// when none of the joints exists yet (a rig generator that builds when it wakes), the animator
+// binds at its first step instead and logs any joint still missing.
 #include <map>
 #include <memory>
 #include <set>
@@ -63,6 +65,10 @@ public:
     // first match depth-first) and remembers their rest pose. Returns the names found
     // nowhere; the clips' keys for them are skipped.
     std::vector<std::string> Bind();
+    // Forgets the joints found; the next step binds again.
+    void Unbind();
+    // How many joints the controller's clips animate.
+    size_t JointCount() const;
 
     // The state playing (the one faded into during a cross-fade); "" before the first step.
     std::string CurrentStateName() const;
