@@ -29,57 +29,60 @@ std::string ClipAnimating(const AnimatorController& controller, const std::strin
     return "";
 }
 
+// "controller": the controller's resource path. Once the whole tree exists (rigs built by
+// generators included), every joint the clips animate must be there.
+void ReadController(Animator& a, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    if (!j.is_string() || j.get<std::string>().empty()) {
+        ctx.Fail(field, "expected a controller's resource path");
+    }
+    const std::string path = j.get<std::string>();
+    if (!Resources::Exists(path)) {
+        ctx.Fail(field, "no controller '" + Resources::DisplayName(path) + "'");
+    }
+    a.SetController(path);
+    LoadContext* context = &ctx;
+    ctx.fixups.push_back([&a, context, field]() {
+        const auto missing = a.Bind();
+        // None found at all: a generator builds the rig when it wakes; bind again then.
+        if (missing.size() == a.JointCount()) {
+            a.Unbind();
+            return;
+        }
+        if (!missing.empty()) {
+            context->Fail(field, "the clip '" + ClipAnimating(*a.Controller(), missing.front()) + "' animates the joint '" +
+                                     missing.front() + "', which is not under this object");
+        }
+    });
+}
+
+// "parameters": values applied when the animator starts; the controller must define them.
+void ReadParameters(Animator& a, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    if (!j.is_object()) {
+        ctx.Fail(field, "expected an object of parameter names and true or false");
+    }
+    std::map<std::string, bool> values;
+    for (const auto& [name, value] : j.items()) {
+        if (!value.is_boolean()) {
+            ctx.Fail(field + "." + name, "expected true or false");
+        }
+        values[name] = value.get<bool>();
+    }
+    a.SetStartParameters(values);
+    LoadContext* context = &ctx;
+    ctx.fixups.push_back([&a, context, field]() {
+        if (!a.Controller()) {
+            return;
+        }
+        for (const auto& [name, value] : a.StartParameters()) {
+            if (!a.HasParameter(name)) {
+                context->Fail(field + "." + name, "the controller has no parameter '" + name + "'");
+            }
+        }
+    });
+}
+
 const bool registered = ComponentRegistry::Register<Animator>("Animator", [](auto& t) {
-    t.Custom("controller", [](Animator& a, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
-         if (!j.is_string() || j.get<std::string>().empty()) {
-             ctx.Fail(field, "expected a controller's resource path");
-         }
-         const std::string path = j.get<std::string>();
-         if (!Resources::Exists(path)) {
-             ctx.Fail(field, "no controller '" + Resources::DisplayName(path) + "'");
-         }
-         a.SetController(path);
-         // Once the whole tree exists (rigs built by generators included), every animated
-         // joint must be there.
-         LoadContext* context = &ctx;
-         ctx.fixups.push_back([&a, context, field]() {
-             const auto missing = a.Bind();
-             // None found at all: a generator builds the rig when it wakes; bind again then.
-             if (missing.size() == a.JointCount()) {
-                 a.Unbind();
-                 return;
-             }
-             if (!missing.empty()) {
-                 context->Fail(field, "the clip '" + ClipAnimating(*a.Controller(), missing.front()) +
-                                          "' animates the joint '" + missing.front() + "', which is not under this object");
-             }
-         });
-     })
-        .Custom("parameters", [](Animator& a, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
-            if (!j.is_object()) {
-                ctx.Fail(field, "expected an object of parameter names and true or false");
-            }
-            std::map<std::string, bool> values;
-            for (const auto& [name, value] : j.items()) {
-                if (!value.is_boolean()) {
-                    ctx.Fail(field + "." + name, "expected true or false");
-                }
-                values[name] = value.template get<bool>();
-            }
-            a.SetStartParameters(values);
-            LoadContext* context = &ctx;
-            ctx.fixups.push_back([&a, context, field]() {
-                if (!a.Controller()) {
-                    return;
-                }
-                for (const auto& [name, value] : a.StartParameters()) {
-                    if (!a.HasParameter(name)) {
-                        context->Fail(field + "." + name, "the controller has no parameter '" + name + "'");
-                    }
-                }
-            });
-        })
-        .Setter("rigScale", &Animator::SetRigScale);
+    t.Custom("controller", ReadController).Custom("parameters", ReadParameters).Setter("rigScale", &Animator::SetRigScale);
 });
 
 }  // namespace
