@@ -72,6 +72,9 @@ float Building::RoofHeight() const {
 }
 
 void Building::Assemble(PieceAssembly& out) const {
+    // The body's box first: the building's first collider is always its body.
+    const float top = RoofHeight() + parapet;
+    out.Collider({0.0f, top * 0.5f, -depth * 0.5f}, {width, top, depth});
     AddWalls(out);
     AddRoof(out);
     const Wall walls[4] = {
@@ -97,8 +100,6 @@ void Building::Assemble(PieceAssembly& out) const {
         AddBands(out);
         AddRoofProps(out);
     }
-    const float top = RoofHeight() + parapet;
-    out.Collider({0.0f, top * 0.5f, -depth * 0.5f}, {width, top, depth});
 }
 
 void Building::AddWalls(PieceAssembly& out) const {
@@ -194,7 +195,7 @@ void Building::AddEntrance(PieceAssembly& out, float x) const {
     if (door.None()) {
         return;
     }
-    MeshBuilder& leaf = out.Part("Door", door.Get());
+    MeshBuilder& leaf = out.Part("Entrance", door.Get());
     leaf.Panel({x - 0.65f, 0.0f}, {x + 0.65f, 2.3f}, kPaneProud, {0, 0}, {1, 1});
     if (!trim.None()) {
         MeshBuilder& hood = out.Part("Trim", trim.Get());

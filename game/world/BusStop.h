@@ -18,7 +18,7 @@ public:
     float height = 2.5f;
     MaterialSlot frame{"Materials/World/MetalLight"};
     MaterialSlot glass{"Materials/World/GlassShelter"};
-    MaterialSlot poster{"Materials/World/AdLight"};
+    MaterialSlot poster{"Materials/World/Billboard"};
     MaterialSlot wood{"Materials/World/Wood"};
     MaterialSlot sign{"Materials/World/AwningBlue"};
 };

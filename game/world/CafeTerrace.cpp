@@ -75,7 +75,7 @@ void CafeTerrace::Assemble(PieceAssembly& out) const {
     if (planters) {
         const MaterialSlot box("Materials/World/Concrete");
         const MaterialSlot soil("Materials/World/Soil");
-        const MaterialSlot leaves("Materials/World/FoliageDark");
+        const MaterialSlot leaves("Materials/World/Foliage");
         for (const float x : {-hw + 0.3f, hw - 0.3f}) {
             Planter::AddShape(out, {x, 0.0f, depth * 0.5f}, {0.5f, 0.55f, depth - 0.2f}, box, soil, leaves);
             out.Collider({x, 0.275f, depth * 0.5f}, {0.5f, 0.55f, depth - 0.2f});

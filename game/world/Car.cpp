@@ -183,7 +183,7 @@ void Car::Assemble(PieceAssembly& out) const {
         bumpers.Box({-hw - 0.02f, low, -hl - 0.07f}, {hw + 0.02f, low + 0.2f, -hl + 0.08f}, MeshBuilder::kAllButBottom);
     }
     // Lamps: glowing materials on a driving car, plain lenses on a parked one.
-    const char* headPath = driving ? "Materials/World/CarHeadlight" : "Materials/World/CarLightOff";
+    const char* headPath = driving ? "Materials/World/CarHeadlight" : "Materials/World/MetalLight";
     const char* tailPath = driving ? "Materials/World/CarTaillight" : "Materials/World/CarTailOff";
     const float lampY = shape.lower[2].y - 0.12f;
     MeshBuilder& head = out.Part("Headlights", engine::Material::Load(headPath));

@@ -14,6 +14,6 @@ public:
     void Assemble(PieceAssembly& out) const override;
 
     glm::vec3 size{1.0f, 1.0f, 1.0f};
-    MaterialSlot wood{"Materials/World/Crate"};
-    MaterialSlot battens{"Materials/World/Wood"};
+    MaterialSlot wood{"Materials/World/Wood"};
+    MaterialSlot battens{"Materials/World/DoorWood"};
 };

@@ -20,5 +20,5 @@ public:
     float height = 0.6f;
     MaterialSlot box{"Materials/World/Concrete"};
     MaterialSlot soil{"Materials/World/Soil"};
-    MaterialSlot leaves{"Materials/World/FoliageDark"};
+    MaterialSlot leaves{"Materials/World/Foliage"};
 };

@@ -74,6 +74,9 @@ void RooftopProp::AddShape(PieceAssembly& out, Kind kind, const glm::vec3& at, c
                 const float half = 0.7f - 0.2f * static_cast<float>(i);
                 fine->Box(at + glm::vec3(-half, y, -0.025f), at + glm::vec3(half, y + 0.05f, 0.025f), MeshBuilder::kAll);
             }
+            if (collider) {
+                out.Collider(at + glm::vec3(0.0f, 1.6f, 0.0f), {0.12f, 3.2f, 0.12f});
+            }
             break;
     }
 }
