@@ -13,6 +13,7 @@ public:
     enum class Style { Jersey, Police, Fence };
 
     const char* TypeName() const override { return "Barrier"; }
+    // Builds the barrier of its style.
     void Assemble(PieceAssembly& out) const override;
 
     Style style = Style::Jersey;

@@ -9,6 +9,7 @@
 class Bench : public WorldPiece {
 public:
     const char* TypeName() const override { return "Bench"; }
+    // Builds the bench and its collider.
     void Assemble(PieceAssembly& out) const override;
     // Adds a bench of a length at the frame's origin (bus stops and squares share it).
     static void AddShape(PieceAssembly& out, const glm::mat4& frame, float length, const MaterialSlot& wood,

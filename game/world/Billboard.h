@@ -11,6 +11,7 @@
 class Billboard : public WorldPiece {
 public:
     const char* TypeName() const override { return "Billboard"; }
+    // Builds the poster, its frame, posts and lamps.
     void Assemble(PieceAssembly& out) const override;
     // Adds a picture of the atlas (0 to 3) on the frame's +z face, min to max in x and y.
     static void AddPoster(PieceAssembly& out, const glm::mat4& frame, const glm::vec2& min, const glm::vec2& max,

@@ -221,6 +221,9 @@ void Building::AddShopFront(PieceAssembly& out) const {
             const float y0 = i == doorPane && panes > 1 ? 0.02f : 0.45f;
             glass.Panel({x0, y0}, {x1, glassTop}, kPaneProud, {0, 0}, {1, 1});
         }
+        // The shop's light on the pavement in front, while its windows glow at night.
+        out.AddLight({"ShopLight", {0.0f, glassTop - 0.6f, 1.6f}, {1.0f, 0.78f, 0.5f, 1.0f}, 0.9f,
+                      std::min(8.0f, 3.0f + width * 0.4f), shopWindows.Get()});
     }
     if (!awning.None()) {
         // A sloping canvas over the shop windows with a hanging valance and closed ends.

@@ -2,7 +2,7 @@
 // A city building from a few numbers: a box of storeys on a footprint, its walls in a facade
 // material, a grid of windows on the walls that are seen (some glowing at night, chosen by the
 // seed and the building's place), a shop front on the ground floor (glass, door, awning, a sign
-// with a word), string course and cornice, a flat roof behind a parapet, and on the roof a
+// with a word, and a light on the pavement at night), string course and cornice, a flat roof behind a parapet, and on the roof a
 // water tank, vents and an antenna. Its origin is the middle of the front wall at the ground;
 // the front faces +z and the body runs back to z = -depth.
 //
@@ -24,6 +24,7 @@
 class Building : public WorldPiece {
 public:
     const char* TypeName() const override { return "Building"; }
+    // Builds the walls, window grid, shop front, roof, parapet and roof props.
     void Assemble(PieceAssembly& out) const override;
 
     // Height of the roof (top of the last storey) above the ground.

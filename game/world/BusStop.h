@@ -11,6 +11,7 @@
 class BusStop : public WorldPiece {
 public:
     const char* TypeName() const override { return "BusStop"; }
+    // Builds the shelter, its glass, bench, poster and stop sign.
     void Assemble(PieceAssembly& out) const override;
 
     float length = 4.0f;

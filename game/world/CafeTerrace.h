@@ -11,6 +11,7 @@
 class CafeTerrace : public WorldPiece {
 public:
     const char* TypeName() const override { return "CafeTerrace"; }
+    // Lays out the tables, chairs, parasols and end planters.
     void Assemble(PieceAssembly& out) const override;
 
     float width = 8.0f;

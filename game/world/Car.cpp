@@ -247,6 +247,7 @@ void Car::Awake() {
     auto* shadow = GetComponent<engine::ContactShadow>();
     if (shadow == nullptr) {
         shadow = GetGameObject()->AddComponent<engine::ContactShadow>();
+        shadow->SetGroundHeight(GetTransform()->Position().y);
     }
     const glm::vec3 size = SizeOf(body);
     shadow->SetSize({size.x * 0.5f + 0.15f, size.z * 0.5f + 0.15f});

@@ -26,7 +26,9 @@ public:
     const char* TypeName() const override { return "Car"; }
     // Builds the body, then the door and the shadow.
     void Awake() override;
+    // Builds the body, cabin, wheels, bumpers and lamps (the door comes after).
     void Assemble(PieceAssembly& out) const override;
+    // A driving car moves, so it is never batched.
     bool IsStaticPiece() const override { return !driving; }
 
     // The door object, once built.

@@ -11,6 +11,7 @@
 class Crate : public WorldPiece {
 public:
     const char* TypeName() const override { return "Crate"; }
+    // Builds the planks and battens.
     void Assemble(PieceAssembly& out) const override;
 
     glm::vec3 size{1.0f, 1.0f, 1.0f};

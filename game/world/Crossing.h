@@ -11,6 +11,7 @@
 class Crossing : public WorldPiece {
 public:
     const char* TypeName() const override { return "Crossing"; }
+    // Paints the bars and the stop lines.
     void Assemble(PieceAssembly& out) const override;
 
     float roadWidth = 12.0f;

@@ -10,6 +10,7 @@
 class Planter : public WorldPiece {
 public:
     const char* TypeName() const override { return "Planter"; }
+    // Builds the box, earth and bush.
     void Assemble(PieceAssembly& out) const override;
     // Adds a planter of a size centred at `at` on the ground.
     static void AddShape(PieceAssembly& out, const glm::vec3& at, const glm::vec3& size, const MaterialSlot& box,

@@ -15,6 +15,7 @@ public:
     enum class CentreLine { None, Dashed, Double };
 
     const char* TypeName() const override { return "Road"; }
+    // Builds the surface, its painted lines and the ground collider.
     void Assemble(PieceAssembly& out) const override;
 
     float length = 40.0f;

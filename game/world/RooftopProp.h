@@ -16,6 +16,7 @@ public:
     enum class Kind { WaterTank, Vent, AcUnit, Antenna };
 
     const char* TypeName() const override { return "RooftopProp"; }
+    // Builds the prop of its kind.
     void Assemble(PieceAssembly& out) const override;
 
     // Adds the shape of a kind standing at `at`, with a collider when asked.

@@ -21,6 +21,7 @@ public:
     enum class Mount { Flat, Blade };
 
     const char* TypeName() const override { return "ShopSign"; }
+    // Builds the board, flat on the wall or as a blade.
     void Assemble(PieceAssembly& out) const override;
 
     // Adds a board of `size` (width, height) and `depth` centred on the placement's origin, its

@@ -13,6 +13,7 @@ public:
     enum class Kerb { Front, Back, Both, None };
 
     const char* TypeName() const override { return "Sidewalk"; }
+    // Builds the paving, the kerb stones and the pavement's collider.
     void Assemble(PieceAssembly& out) const override;
 
     float length = 40.0f;

@@ -50,10 +50,13 @@ void SniperRooftop::Assemble(PieceAssembly& out) const {
         MeshBuilder& stones = out.Part("Coping", coping.Get());
         const float o = 0.04f;
         const float y1 = top + 0.07f;
-        for (float x = -hw - o; x < hw + o - 0.01f; x += 1.2f) {
-            const float x1 = std::min(x + 1.19f, hw + o);
-            stones.Box({x, top, -t - o}, {x1, y1, o}, MeshBuilder::kAllButBottom);
-            stones.Box({x, top, -depth - o}, {x1, y1, -depth + t + o}, MeshBuilder::kAllButBottom);
+        int stone = 0;
+        for (float x = -hw - o; x < hw + o - 0.01f; x += 1.2f, ++stone) {
+            // Every other stone sits a little higher, so the joints read when the view sinks.
+            const float x1 = std::min(x + 1.2f, hw + o);
+            const float lift = stone % 2 == 0 ? 0.0f : 0.015f;
+            stones.Box({x, top, -t - o}, {x1, y1 + lift, o}, MeshBuilder::kAllButBottom);
+            stones.Box({x, top, -depth - o}, {x1, y1 + lift, -depth + t + o}, MeshBuilder::kAllButBottom);
         }
         stones.Box({-hw - o, top, -depth + t}, {-hw + t + o, y1, -t}, MeshBuilder::kTop | MeshBuilder::kLeft | MeshBuilder::kRight);
         stones.Box({hw - t - o, top, -depth + t}, {hw + o, y1, -t}, MeshBuilder::kTop | MeshBuilder::kLeft | MeshBuilder::kRight);

@@ -12,6 +12,7 @@
 class SniperRooftop : public WorldPiece {
 public:
     const char* TypeName() const override { return "SniperRooftop"; }
+    // Builds the block, roof, parapet and coping, and a little roof clutter.
     void Assemble(PieceAssembly& out) const override;
 
     float width = 18.0f;

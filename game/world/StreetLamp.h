@@ -15,6 +15,7 @@ public:
     enum class Style { Arm, Post };
 
     const char* TypeName() const override { return "StreetLamp"; }
+    // Builds the pole, arm or lantern, the glowing glass and the lamp's light.
     void Assemble(PieceAssembly& out) const override;
 
     float height = 5.5f;

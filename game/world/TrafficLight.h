@@ -13,6 +13,7 @@ public:
     enum class State { Red, Amber, Green };
 
     const char* TypeName() const override { return "TrafficLight"; }
+    // Builds the pole, the two signal heads and their lamps.
     void Assemble(PieceAssembly& out) const override;
 
     float height = 3.2f;

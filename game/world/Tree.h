@@ -13,6 +13,7 @@ public:
     enum class Style { Round, Cone };
 
     const char* TypeName() const override { return "Tree"; }
+    // Builds the trunk, grate and crown with a collider for each.
     void Assemble(PieceAssembly& out) const override;
 
     float trunkHeight = 2.4f;
