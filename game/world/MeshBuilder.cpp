@@ -33,9 +33,10 @@ glm::vec2 MeshBuilder::AutoUv(const glm::vec3& p, const glm::vec3& n) const {
     if (a.y >= a.x && a.y >= a.z) {
         uv = {p.x, p.z};
     } else if (a.x >= a.z) {
-        uv = {n.x > 0.0f ? -p.z : p.z, p.y};
+        // u runs to the right of someone facing the side (a picture reads the right way).
+        uv = {n.x > 0.0f ? p.z : -p.z, p.y};
     } else {
-        uv = {n.z > 0.0f ? p.x : -p.x, p.y};
+        uv = {n.z > 0.0f ? -p.x : p.x, p.y};
     }
     return uv * textureScale_;
 }
@@ -66,7 +67,8 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
 
 void MeshBuilder::Panel(const glm::vec2& min, const glm::vec2& max, float z, const glm::vec2& uvMin,
                         const glm::vec2& uvMax) {
-    Quad({min.x, min.y, z}, {max.x, min.y, z}, {max.x, max.y, z}, {min.x, max.y, z}, {0, 0, 1}, uvMin,
+    // Seen from the front (from +z), the panel's left edge is at +x.
+    Quad({max.x, min.y, z}, {min.x, min.y, z}, {min.x, max.y, z}, {max.x, max.y, z}, {0, 0, 1}, uvMin,
          {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y});
 }
 

@@ -4,7 +4,8 @@
 // frame (a local placement inside the piece, such as one wall of a building or a car's door),
 // so the same code draws a window on any wall. Texture coordinates are in metres scaled by the
 // builder's texture scale unless a shape gives its own, so tiled textures keep their size
-// whatever the shape.
+// whatever the shape; on upright faces u runs to the right of someone facing the face, so
+// pictures and words read the right way.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,7 +46,7 @@ public:
     // A flat triangle facing `normal`.
     void Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& normal);
     // A rectangle facing +z in the frame from min to max (x, y) at depth z, its texture
-    // rectangle given (panes, signs).
+    // rectangle given (panes, signs), mapped to read the right way from in front of it.
     void Panel(const glm::vec2& min, const glm::vec2& max, float z, const glm::vec2& uvMin, const glm::vec2& uvMax);
     // An axis-aligned box from min to max, only the faces asked for.
     void Box(const glm::vec3& min, const glm::vec3& max, unsigned faces = kAll);

@@ -67,12 +67,42 @@ TEST(MeshBuilder, TextureCoordinatesRunInScaledMetresAlongEachFace) {
     b.Box({0, 0, 0}, {4, 8, 2}, MeshBuilder::kFront);
     glm::vec2 lo(1e9f);
     glm::vec2 hi(-1e9f);
-    for (const auto& v : b.Build()->Vertices()) {
+    const auto mesh = b.Build();
+    for (const auto& v : mesh->Vertices()) {
         lo = glm::min(lo, v.uv);
         hi = glm::max(hi, v.uv);
     }
     EXPECT_NEAR(hi.x - lo.x, 2.0f, 1e-5f);  // 4 m at half a tile per metre
     EXPECT_NEAR(hi.y - lo.y, 2.0f, 1e-5f);  // 8 m at a quarter
+}
+
+TEST(MeshBuilder, PicturesReadTheRightWayFromInFrontOfEachFace) {
+    // Someone facing a face has u growing to their right and v upwards.
+    struct Case {
+        unsigned face;
+        glm::vec3 right;  // the viewer's right
+    };
+    for (const Case c : {Case{MeshBuilder::kFront, {-1, 0, 0}}, Case{MeshBuilder::kBack, {1, 0, 0}},
+                         Case{MeshBuilder::kRight, {0, 0, 1}}, Case{MeshBuilder::kLeft, {0, 0, -1}}}) {
+        MeshBuilder b;
+        b.Box({-1, -1, -1}, {1, 1, 1}, c.face);
+        const auto mesh = b.Build();
+        const auto& v = mesh->Vertices();
+        for (size_t i = 1; i < v.size(); ++i) {
+            const glm::vec3 d = v[i].position - v[0].position;
+            const glm::vec2 du = v[i].uv - v[0].uv;
+            EXPECT_NEAR(du.x, glm::dot(d, c.right), 1e-5f) << "face " << c.face;
+            EXPECT_NEAR(du.y, d.y, 1e-5f) << "face " << c.face;
+        }
+    }
+    MeshBuilder panel;
+    panel.Panel({-1, 0}, {1, 1}, 0.0f, {0.25f, 0.5f}, {0.75f, 1.0f});
+    const auto flat = panel.Build();
+    for (const auto& v : flat->Vertices()) {
+        // The panel faces +z: its left edge, as seen from in front, is at +x.
+        EXPECT_NEAR(v.uv.x, v.position.x > 0.0f ? 0.25f : 0.75f, 1e-6f);
+        EXPECT_NEAR(v.uv.y, v.position.y > 0.5f ? 1.0f : 0.5f, 1e-6f);
+    }
 }
 
 }  // namespace
