@@ -31,6 +31,8 @@
 //   Sprites/Scope/Crosshair                      1024×1024; SmallCrosshair 128×128;
 //   Sprites/Scope/CancelZone                     256×256
 //   Sprites/Effects/MuzzleFlash 256×256, Blood 128×128, Smoke 128×128, Spark 64×64
+//   Sprites/World/…                              the mission world's tiling textures, window
+//     panes, the shop-sign atlas and billboard posters (see art/WorldArt.h)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

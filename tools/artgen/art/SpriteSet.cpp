@@ -16,6 +16,7 @@
 #include "art/ScopeArt.h"
 #include "art/UiArt.h"
 #include "art/WeaponArt.h"
+#include "art/WorldArt.h"
 
 namespace art {
 namespace {
@@ -51,6 +52,7 @@ SpriteSet SpriteSet::Game() {
     PlotArt::AddTo(set);
     ScopeArt::AddTo(set);
     EffectArt::AddTo(set);
+    WorldArt::AddTo(set);
     return set;
 }
 
