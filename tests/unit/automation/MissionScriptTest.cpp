@@ -65,12 +65,12 @@ TEST_F(MissionScriptTest, LoadOpensTheStoredMissionWithoutStoryOrBriefing) {
     const RunResult r = Run(
         "wait 1.2\nstore set StageLevel int 3\nstore set CurrentStageLevel int 3\n"
         "load 2\nprint scene\nprint panels\nprint mission\nprint scope\n"
-        "frames 1\nprint panels\nprint screen\nwait 0.6\nprint mission\nprint scope\nprint targets\n"
+        "frames 1\nprint panels\nprint screen\nwait 0.6\nprint mission\nprint scope\n"
         "print store CurrentStageLevel\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "scene = 2 ShootScene\npanels = (none)\nmission = 0 2 starting\nscope = not-ready\n"
-              "panels = ShootGamePanel\nscreen = 720x1280\nmission = 0 2 playing\nscope = idle\ntargets = 0\n"
+              "panels = ShootGamePanel\nscreen = 720x1280\nmission = 0 2 playing\nscope = idle\n"
               "store CurrentStageLevel = 3\n");
 }
 

@@ -27,6 +27,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/ads/OrvaneSdk.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/resources/DataAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -143,6 +144,16 @@ protected:
         DataManager::SetCurrentStageLevel(stage);
         engine::SceneManager::LoadNow(ShootGameManager::MissionScene);
         Frames(1);
+    }
+
+    // Opens a mission and removes what its stage placed, for tests that build their own.
+    void OpenEmptyMission(int stage) {
+        OpenMission(stage);
+        if (ShootGameManager* manager = ShootGameManager::Instance()) {
+            if (engine::GameObject* placed = manager->StageObject()) {
+                engine::World::Get().DestroyNow(placed);
+            }
+        }
     }
 
     // Runs frames until the sniper controller is ready (0.5 s after the scene's start).

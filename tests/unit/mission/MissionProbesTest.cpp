@@ -21,7 +21,7 @@ public:
 class MissionProbesTest : public MissionFixture {};
 
 TEST_F(MissionProbesTest, TargetsAreListedInSceneOrderWithRepeatedNamesNumbered) {
-    OpenMission(1);
+    OpenEmptyMission(1);
     engine::GameObject* stage = engine::GameObject::Create("Stage1");
     engine::GameObject* first = engine::GameObject::Create("Car", stage);
     first->AddComponent<FakeProp>();
@@ -40,7 +40,7 @@ TEST_F(MissionProbesTest, TargetsAreListedInSceneOrderWithRepeatedNamesNumbered)
 }
 
 TEST_F(MissionProbesTest, AimNamesTheTargetAndTheColliderHit) {
-    OpenMission(1);
+    OpenEmptyMission(1);
     WaitReady();
     EXPECT_EQ(MissionProbes::Aim(), "(nothing)");
 
@@ -66,7 +66,7 @@ TEST_F(MissionProbesTest, AimNamesTheTargetAndTheColliderHit) {
 }
 
 TEST_F(MissionProbesTest, ReadingsNeverWriteTheSave) {
-    OpenMission(2);
+    OpenEmptyMission(2);
     WaitReady();
     // A damaged current stage stays as it is stored while scripts read.
     engine::KeyValueStore::SetInt("CurrentStageLevel", 99);
@@ -82,7 +82,7 @@ TEST_F(MissionProbesTest, ReadingsNeverWriteTheSave) {
 
 TEST_F(MissionProbesTest, MissionStatesInTheirOrder) {
     DataManager::SaveStageGotTips(1, true);
-    OpenMission(1);
+    OpenEmptyMission(1);
     EXPECT_EQ(MissionProbes::Mission(), "0 1 starting");
     EventCenter::Broadcast(GameEventType::ShootGamePauseBtnClick);
     EXPECT_EQ(MissionProbes::Mission(), "0 1 paused");
@@ -103,7 +103,7 @@ TEST_F(MissionProbesTest, TwoDecimalsNeverShowANegativeZero) {
 }
 
 TEST_F(MissionProbesTest, AnObjectProjectsAtItsColliderCentreWhenOnScreen) {
-    OpenMission(1);
+    OpenEmptyMission(1);
     WaitReady();
     FakeTarget* enemy = TargetAhead(30.0f, "Enemy1");
     // The root stands below its head collider: the collider's centre is what counts.
