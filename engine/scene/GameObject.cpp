@@ -100,7 +100,15 @@ void GameObject::SetActive(bool active) {
     RefreshHierarchyFlag();
     const bool now = ActiveInHierarchy();
     if (was != now) {
+        transform_->TellWatchersBelow();
         PropagateActivation(now);
+    }
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer_ != layer) {
+        layer_ = layer;
+        transform_->TellWatcher();
     }
 }
 
@@ -180,6 +188,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         World::Get().AddRoot(std::move(self));
     }
+    // Another chain of parents: every world value below is stale, even ones stale already
+    // under the old parent.
+    transform_->InvalidateWorld(true);
     RefreshHierarchyFlag();
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);

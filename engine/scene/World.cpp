@@ -185,6 +185,7 @@ void World::QueueDestroy(GameObject* object) {
     // The whole subtree counts as being destroyed from now on: its components run no hooks.
     std::function<void(GameObject*)> mark = [&mark](GameObject* o) {
         o->destroying_ = true;
+        o->transform_->TellWatcher();
         for (const auto& child : o->children_) {
             mark(child.get());
         }
@@ -202,7 +203,10 @@ void World::QueueDestroy(Component* component) {
 }
 
 void World::DestroyTreeHooks(GameObject* object) {
-    object->destroying_ = true;
+    if (!object->destroying_) {
+        object->destroying_ = true;
+        object->transform_->TellWatcher();
+    }
     for (size_t i = 0; i < object->children_.size(); ++i) {
         DestroyTreeHooks(object->children_[i].get());
     }
