@@ -61,24 +61,42 @@ engine::Ray Shot(int frame) {
     return engine::Ray({-10.0f + 0.01f * static_cast<float>(frame % 100), 1.6f, -20.0f}, {0.02f, -0.01f, 1.0f});
 }
 
+// The people's motion in one frame: each steps and turns the head.
+void MovePeople(Stage& stage, int frame) {
+    for (size_t i = 0; i < stage.walkers.size(); ++i) {
+        const float step = 0.03f * static_cast<float>(frame % 60);
+        stage.walkers[i]->SetPosition({-18.0f + 4.0f * static_cast<float>(i) + step, 0.0f, 6.0f});
+        stage.heads[i]->SetLocalEulerAngles({0.0f, static_cast<float>(frame % 90), 0.0f});
+    }
+}
+
 // A frame of play: every person steps and turns the head, then the first ray of the frame.
 void BM_RaycastMovingStage(benchmark::State& state) {
     Stage stage = BuildStage();
     engine::RaycastHit hit;
     int frame = 0;
     for (auto _ : state) {
-        ++frame;
-        for (size_t i = 0; i < stage.walkers.size(); ++i) {
-            const float step = 0.03f * static_cast<float>(frame % 60);
-            stage.walkers[i]->SetPosition({-18.0f + 4.0f * static_cast<float>(i) + step, 0.0f, 6.0f});
-            stage.heads[i]->SetLocalEulerAngles({0.0f, static_cast<float>(frame % 90), 0.0f});
-        }
+        MovePeople(stage, ++frame);
         benchmark::DoNotOptimize(engine::Physics::Raycast(Shot(frame), hit, 200.0f));
     }
     state.SetLabel("30 of 440 colliders moved before each ray");
     engine::World::Get().Clear();
 }
 BENCHMARK(BM_RaycastMovingStage);
+
+// The same motion without the ray: what the moving case pays before the ray cast begins.
+void BM_StageMotionAlone(benchmark::State& state) {
+    Stage stage = BuildStage();
+    engine::RaycastHit hit;
+    engine::Physics::Raycast(Shot(0), hit, 200.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        MovePeople(stage, ++frame);
+    }
+    state.SetLabel("the moves of the moving case");
+    engine::World::Get().Clear();
+}
+BENCHMARK(BM_StageMotionAlone);
 
 // Another ray in the same frame: nothing moved since the last one.
 void BM_RaycastStillStage(benchmark::State& state) {
