@@ -22,6 +22,9 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject_ != nullptr && gameObject_->GetTransform() != nullptr) {
         gameObject_->GetTransform()->TellWatcher();  // a collider may take part or stop
     }
+    if (enabled) {
+        World::Get().QueueStart(this);
+    }
     if (!awoken_ || destroying_ || gameObject_ == nullptr || !gameObject_->ActiveInHierarchy()) {
         return;
     }

@@ -12,9 +12,9 @@ namespace engine {
 GameObject::GameObject(std::string name, bool rectTransform) : name_(std::move(name)) {
     std::unique_ptr<Transform> transform;
     if (rectTransform) {
-        transform = std::make_unique<RectTransform>();
+        transform = Component::Make<RectTransform>();
     } else {
-        transform = std::make_unique<Transform>();
+        transform = Component::Make<Transform>();
     }
     transform_ = transform.get();
     AddComponentDeferred(std::move(transform));
@@ -115,6 +115,9 @@ void GameObject::SetLayer(int layer) {
 void GameObject::PropagateActivation(bool nowActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
+        if (nowActive) {
+            World::Get().QueueStart(c);  // may be due to start now
+        }
         if (!c->awoken_ || c->destroying_) {
             continue;
         }

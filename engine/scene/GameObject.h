@@ -119,7 +119,7 @@ namespace engine {
 
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    auto owned = Component::Make<T>(std::forward<Args>(args)...);
     T* component = owned.get();
     AddComponentDeferred(std::move(owned));
     WakeComponent(component);
