@@ -86,8 +86,8 @@ public:
     // Called for a watched transform when its world pose may have changed (it or a parent
     // moved, or it changed parent), when it or a parent was switched on or off or is being
     // destroyed, when its layer changed, and when a component of its object was enabled or
-    // disabled. Once per change; a pose change seen again before the pose is read may not be
-    // told twice, since the first telling is still pending.
+    // disabled. A pose change is told when the transform turns stale; further changes before its
+    // world values are read again are not told again.
     using WatchListener = void (*)(Transform& transform);
     // The one listener (the collision world sets it); null stops the calls.
     static void SetWatchListener(WatchListener listener);
