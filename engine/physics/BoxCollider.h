@@ -14,7 +14,10 @@ public:
 
     // The full edge lengths in local units (negative values count as their size).
     glm::vec3 Size() const { return size_; }
-    void SetSize(const glm::vec3& size) { size_ = size; }
+    void SetSize(const glm::vec3& size) {
+        size_ = size;
+        ShapeChanged();
+    }
 
     // The box at world size: half the size times the object's scale, on each axis.
     ColliderShape WorldShape(const glm::vec3& lossyScale) const override;

@@ -14,13 +14,22 @@ public:
 
     // The radius in local units (a negative value counts as its size).
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
     // The whole length in local units, caps included.
     float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeChanged();
+    }
     // The axis the capsule lies along: 0 x, 1 y, 2 z; other values count as y.
     int Direction() const { return direction_; }
-    void SetDirection(int axis) { direction_ = (axis >= 0 && axis <= 2) ? axis : 1; }
+    void SetDirection(int axis) {
+        direction_ = (axis >= 0 && axis <= 2) ? axis : 1;
+        ShapeChanged();
+    }
 
     // The capsule at world size.
     ColliderShape WorldShape(const glm::vec3& lossyScale) const override;

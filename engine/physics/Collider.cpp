@@ -12,6 +12,21 @@ Collider::Collider() : body_(std::make_unique<ColliderBody>(*this)) { PhysicsWor
 
 Collider::~Collider() { PhysicsWorld::Get().Remove(this); }
 
+void Collider::SetCenter(const glm::vec3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger != isTrigger_) {
+        isTrigger_ = trigger;
+        PhysicsWorld::Get().TriggerFlagChanged(trigger);
+        ShapeChanged();
+    }
+}
+
+void Collider::ShapeChanged() { PhysicsWorld::Get().MarkDirty(*this); }
+
 bool Collider::Participates() const {
     if (!Enabled()) {
         return false;

@@ -24,10 +24,10 @@ public:
 
     // The shape's centre in the object's local space.
     glm::vec3 Center() const { return center_; }
-    void SetCenter(const glm::vec3& center) { center_ = center; }
+    void SetCenter(const glm::vec3& center);
     // A trigger reports overlaps instead of being solid; ray casts still see it by default.
     bool IsTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger);
 
     // Enabled, on an object active in the hierarchy, and neither it nor a parent being
     // destroyed.
@@ -40,6 +40,10 @@ public:
     virtual ColliderShape WorldShape(const glm::vec3& lossyScale) const = 0;
     // The collider's side of the collision world (the physics module's business).
     ColliderBody& Body() const { return *body_; }
+
+protected:
+    // Subclasses call this when a field of their shape changed.
+    void ShapeChanged();
 
 private:
     glm::vec3 center_{0.0f};

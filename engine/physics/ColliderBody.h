@@ -37,6 +37,9 @@ public:
     bool IsTrigger() const { return trigger_; }
     // The collider that owns this body.
     Collider& Owner() const { return owner_; }
+    // Waiting in the collision world's list for the next sync.
+    bool Queued() const { return queued_; }
+    void SetQueued(bool queued) { queued_ = queued; }
 
     // Casts a world-space ray (unit direction) against the synced shape.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
@@ -57,6 +60,7 @@ private:
     int layer_ = 0;
     bool trigger_ = false;
     bool inWorld_ = false;
+    bool queued_ = false;
 };
 
 }  // namespace engine

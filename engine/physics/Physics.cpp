@@ -18,6 +18,6 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return PhysicsWorld::Get().CastRay(ray, maxDistance, layerMask, hitTriggers, false);
 }
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+void Physics::SyncTransforms() { PhysicsWorld::Get().SyncAll(); }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // within its maximum distance, on the layers of a layer mask (see LayerMask); colliders that
 // contain the ray's origin are not hit. Trigger colliders are hit unless hitTriggers is false.
 // Queries see the transforms as they are at the moment of the call: the colliders are synced
-// first, touching only those whose object moved. Trigger contacts run by themselves each fixed
-// step (see TriggerContacts).
+// first, touching only those whose object moved or changed since the last query or fixed
+// step. Trigger contacts run by themselves each fixed step (see TriggerContacts).
 #include <limits>
 #include <vector>
 
@@ -28,7 +28,8 @@ public:
     // Every collider the ray hits, one hit each, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               int layerMask = DefaultRaycastLayers, bool hitTriggers = true);
-    // Brings the collision world up to date with the transforms now (queries do it anyway).
+    // Brings every collider up to date with its object now, moved or not (queries and fixed
+    // steps sync the moved ones by themselves).
     static void SyncTransforms();
 };
 

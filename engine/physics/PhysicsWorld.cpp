@@ -12,6 +12,7 @@
 #include "engine/physics/ColliderBody.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -101,6 +102,13 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 struct PhysicsWorld::Bullet {
     Bullet() : configuration(SmallPools()), dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // New pairs are looked for when the contact step asks (computeOverlappingPairs), not
+        // on every move: a ray cast after a frame of motion then pays for the moves alone.
+        broadphase.m_deferedcollide = true;
+        // A moving collider's broadphase box is padded by this much, so a walk of a few
+        // centimetres per frame rebuilds the tree every few frames rather than every other one
+        // (Bullet's own 5 cm). Ray hits and contacts are exact tests inside the padding.
+        gDbvtMargin = 0.25f;
         dispatcher.setNearCallback(NearCallback);
         world.setForceUpdateAllAabbs(false);
     }
@@ -129,24 +137,97 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
     FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().StepContacts(); });
+    Transform::SetWatchListener(&PhysicsWorld::OnWatchedChange);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Add(Collider* collider) { colliders_.push_back(collider); }
-
-void PhysicsWorld::Remove(Collider* collider) {
-    collider->Body().Leave(bullet_->world);
-    std::erase(colliders_, collider);
+void PhysicsWorld::Add(Collider* collider) {
+    colliders_.push_back(collider);
+    triggers_ += collider->IsTrigger() ? 1 : 0;
+    MarkDirty(*collider);
 }
 
-void PhysicsWorld::Sync() {
-    for (Collider* collider : colliders_) {
-        collider->Body().Sync(bullet_->world, stamp_);
+void PhysicsWorld::Remove(Collider* collider) {
+    ColliderBody& body = collider->Body();
+    body.Leave(bullet_->world);
+    std::erase(colliders_, collider);
+    if (body.Queued()) {
+        std::erase(dirty_, collider);
+        body.SetQueued(false);
+    }
+    triggers_ -= collider->IsTrigger() ? 1 : 0;
+}
+
+void PhysicsWorld::MarkDirty(Collider& collider) {
+    ColliderBody& body = collider.Body();
+    if (!body.Queued()) {
+        body.SetQueued(true);
+        dirty_.push_back(&collider);
     }
 }
 
-bool PhysicsWorld::SyncOne(const Collider& collider) { return collider.Body().Sync(bullet_->world, stamp_); }
+void PhysicsWorld::OnWatchedChange(Transform& transform) {
+    const GameObject* object = transform.GetGameObject();
+    if (object == nullptr) {
+        return;
+    }
+    PhysicsWorld& world = Get();
+    for (const auto& component : object->Components()) {
+        if (component.get() == &transform) {
+            continue;  // never a collider; the cast below is the costly part
+        }
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            world.MarkDirty(*collider);
+        }
+    }
+}
+
+void PhysicsWorld::TriggerFlagChanged(bool nowTrigger) { triggers_ += nowTrigger ? 1 : -1; }
+
+void PhysicsWorld::Sync(Collider& collider) {
+    collider.Body().SetQueued(false);
+    // From now on every change that concerns the collider marks it again.
+    if (Transform* transform = collider.GetTransform()) {
+        transform->Watch();
+    }
+    collider.Body().Sync(bullet_->world, stamp_);
+}
+
+void PhysicsWorld::Sync() {
+    lastSyncCount_ = static_cast<int>(dirty_.size());
+    if (dirty_.empty()) {
+        return;
+    }
+    // Syncing reads transforms and marks nothing, but the list is taken first all the same.
+    std::vector<Collider*> marked;
+    marked.swap(dirty_);
+    for (Collider* collider : marked) {
+        Sync(*collider);
+    }
+    marked.clear();
+    if (dirty_.empty()) {
+        dirty_.swap(marked);  // keeps the capacity for the next frame
+    }
+}
+
+void PhysicsWorld::SyncAll() {
+    for (Collider* collider : dirty_) {
+        collider->Body().SetQueued(false);
+    }
+    dirty_.clear();
+    for (Collider* collider : colliders_) {
+        Sync(*collider);
+    }
+    lastSyncCount_ = static_cast<int>(colliders_.size());
+}
+
+bool PhysicsWorld::SyncOne(const Collider& collider) {
+    if (Transform* transform = collider.GetTransform()) {
+        transform->Watch();
+    }
+    return collider.Body().Sync(bullet_->world, stamp_);
+}
 
 bool PhysicsWorld::ValidRay(const Ray& ray, float maxDistance) {
     if (!Finite(ray.origin) || !Finite(ray.direction) || !(maxDistance > 0.0f)) {
@@ -200,9 +281,7 @@ std::vector<RaycastHit> PhysicsWorld::CastRay(const Ray& ray, float maxDistance,
     return hits;
 }
 
-bool PhysicsWorld::AnyTrigger() const {
-    return std::any_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->IsTrigger(); });
-}
+bool PhysicsWorld::AnyTrigger() const { return triggers_ > 0; }
 
 std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::TriggerOverlaps() {
     btCollisionWorld& world = bullet_->world;

@@ -2,7 +2,12 @@
 // The one collision world behind every collider: Bullet's collision world (broadphase, filter
 // masks, contact pairs), the list of colliders, and the queries on them. Colliders join when
 // they are made and leave when they go; whether one is in Bullet's world at a moment is its
-// body's business, settled by Sync before every query and fixed step. Contact pairs are kept
+// body's business, settled by Sync before every query and fixed step. Sync touches only the
+// colliders marked since the last one: the world watches the transforms of collider objects
+// and hears of every move (of the object or a parent), change of parent, activation, layer,
+// enabled flag and destruction, and the colliders mark themselves when their shape, centre or
+// trigger flag change. A query over a scene where nothing moved syncs nothing, and one after a
+// frame of motion syncs just the colliders that moved. Contact pairs are kept
 // only where at least one side is a trigger, so solid scenery costs nothing per step, and a
 // pair is tested again only when one of its colliders moved since the last step. Ray
 // casts use Bullet's broadphase (with each collider's layer bit as its filter group) to find
@@ -22,6 +27,7 @@ class btCollisionWorld;
 namespace engine {
 
 class Collider;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -33,10 +39,19 @@ public:
     void Add(Collider* collider);
     void Remove(Collider* collider);
 
-    // Brings every collider's Bullet object up to date with its object.
+    // Brings the marked colliders' Bullet objects up to date with their objects.
     void Sync();
+    // Brings every collider up to date, marked or not.
+    void SyncAll();
     // Brings one collider up to date; returns whether it takes part.
     bool SyncOne(const Collider& collider);
+    // Marks a collider for the next sync (its object moved or its shape changed).
+    void MarkDirty(Collider& collider);
+    // How many colliders the last sync brought up to date, and how many wait for the next.
+    int LastSyncCount() const { return lastSyncCount_; }
+    int DirtyCount() const { return static_cast<int>(dirty_.size()); }
+    // A collider's trigger flag changed (keeps the count of triggers).
+    void TriggerFlagChanged(bool nowTrigger);
 
     // A ray with a finite origin, a usable direction and a positive reach.
     static bool ValidRay(const Ray& ray, float maxDistance);
@@ -61,8 +76,15 @@ private:
     ~PhysicsWorld();
 
     struct Bullet;
+    // The transform listener: marks the colliders of a watched object.
+    static void OnWatchedChange(Transform& transform);
+    void Sync(Collider& collider);
+
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> dirty_;
+    int lastSyncCount_ = 0;
+    int triggers_ = 0;
     TriggerContacts contacts_;
     int stamp_ = 1;
 };

@@ -11,7 +11,10 @@ public:
 
     // The radius in local units (a negative value counts as its size).
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
 
     // The sphere at world size.
     ColliderShape WorldShape(const glm::vec3& lossyScale) const override;

@@ -70,12 +70,12 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
     RunPhase(FramePhase::FrameStart);
     world.RunStarts();
 
-    constexpr double kStep = 0.02;
+    const double step = Time::FixedDeltaTimeExact();
     // The frame's scaled length was fixed when the frame began, even if a frame-start hook
     // changed the scale since.
     g_accumulator += Time::DeltaTimeExact();
-    while (g_accumulator + 1e-9 >= kStep) {
-        g_accumulator -= kStep;
+    while (g_accumulator + 1e-9 >= step) {
+        g_accumulator -= step;
         struct FixedStepScope {
             FixedStepScope() { Time::SetInFixedStep(true); }
             ~FixedStepScope() { Time::SetInFixedStep(false); }

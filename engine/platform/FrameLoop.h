@@ -1,7 +1,7 @@
 #pragma once
 // One frame of the game, in the engine's fixed order: time; frame-start work (input, platform
-// callbacks, scene load progress); starts; fixed steps of 0.02 s of scaled time by an
-// accumulator (none while the time scale is 0); per-frame hooks; delayed calls and routines;
+// callbacks, scene load progress); starts; fixed steps of Time::FixedDeltaTime() of scaled time
+// by an accumulator (none while the time scale is 0); per-frame hooks; delayed calls and routines;
 // tweens; late hooks; end-of-frame waits; deferred destruction; scene switch; drawing; and the
 // store's commit of the frame's writes. Engine systems (tweens, physics, UI events, drawing)
 // plug into their phase with AddHook.

@@ -19,6 +19,12 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    if (gameObject_ != nullptr && gameObject_->GetTransform() != nullptr) {
+        gameObject_->GetTransform()->TellWatcher();  // a collider may take part or stop
+    }
+    if (enabled) {
+        World::Get().QueueStart(this);
+    }
     if (!awoken_ || destroying_ || gameObject_ == nullptr || !gameObject_->ActiveInHierarchy()) {
         return;
     }

@@ -4,8 +4,16 @@
 // (once, before its first frame), Update every frame and FixedUpdate every fixed step while
 // active and enabled, OnDisable, and OnDestroy. A component can also run routines and delayed
 // calls by name; both stop when the component goes.
+//
+// The frame passes visit only the components whose type overrides the hook of the pass
+// (Update, LateUpdate, FixedUpdate), in the order the components were added. The engine learns
+// a type's overrides when it makes the component (AddComponent, templates); a component handed
+// over already made counts as overriding all three.
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -74,6 +82,17 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
 
+    // The per-frame hooks, as bits of a set.
+    enum FrameHook : unsigned { kUpdateHook = 1u, kLateUpdateHook = 2u, kFixedUpdateHook = 4u, kAllFrameHooks = 7u };
+    // The frame hooks that type T overrides (or may override: one it hides from view counts).
+    template <typename T>
+    static constexpr unsigned FrameHooksOf();
+    // Makes a component of type T that the frame passes visit only for the hooks T overrides.
+    template <typename T, typename... Args>
+    static std::unique_ptr<T> Make(Args&&... args);
+    // The frame hooks the passes visit this component for.
+    unsigned FrameHooks() const { return frameHooks_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -84,8 +103,37 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
-    int registryIndex_ = -1;
+    bool startQueued_ = false;  // waiting in the world's list of components to start
+    unsigned frameHooks_ = kAllFrameHooks;
+    // Place in the order of addition, and in each pass's list (-1: not in it).
+    unsigned long sequence_ = 0;
+    int passSlots_[3] = {-1, -1, -1};
 };
+
+template <typename T>
+constexpr unsigned Component::FrameHooksOf() {
+    // &T::Update names the hook where the nearest class declares it; an inherited one is
+    // still Component's. A hook hidden by access counts as overridden.
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) {
+        hooks |= kLateUpdateHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; }) {
+        hooks |= kFixedUpdateHook;
+    }
+    return hooks;
+}
+
+template <typename T, typename... Args>
+std::unique_ptr<T> Component::Make(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "a component type derives from Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*component).frameHooks_ = FrameHooksOf<T>();
+    return component;
+}
 
 }  // namespace engine
 

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace engine {
@@ -76,7 +77,7 @@ public:
     static bool Register(const std::string& name, const std::function<void(ComponentTypeBuilder<C>&)>& fields = {}) {
         ComponentType type;
         type.name = name;
-        type.create = []() -> std::unique_ptr<Component> { return std::make_unique<C>(); };
+        type.create = []() -> std::unique_ptr<Component> { return Component::Make<C>(); };
         ComponentTypeBuilder<C> builder(type);
         if (fields) {
             fields(builder);

@@ -12,9 +12,9 @@ namespace engine {
 GameObject::GameObject(std::string name, bool rectTransform) : name_(std::move(name)) {
     std::unique_ptr<Transform> transform;
     if (rectTransform) {
-        transform = std::make_unique<RectTransform>();
+        transform = Component::Make<RectTransform>();
     } else {
-        transform = std::make_unique<Transform>();
+        transform = Component::Make<Transform>();
     }
     transform_ = transform.get();
     AddComponentDeferred(std::move(transform));
@@ -100,13 +100,24 @@ void GameObject::SetActive(bool active) {
     RefreshHierarchyFlag();
     const bool now = ActiveInHierarchy();
     if (was != now) {
+        transform_->TellWatchersBelow();
         PropagateActivation(now);
+    }
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer_ != layer) {
+        layer_ = layer;
+        transform_->TellWatcher();
     }
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
+        if (nowActive) {
+            World::Get().QueueStart(c);  // may be due to start now
+        }
         if (!c->awoken_ || c->destroying_) {
             continue;
         }
@@ -180,6 +191,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         World::Get().AddRoot(std::move(self));
     }
+    // Another chain of parents: every world value below is stale, even ones stale already
+    // under the old parent.
+    transform_->InvalidateWorld(true);
     RefreshHierarchyFlag();
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);

@@ -43,7 +43,7 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     const std::string& Tag() const { return tag_; }
     void SetTag(const std::string& tag) { tag_ = tag; }
     // True between Destroy and the end of the frame.
@@ -119,7 +119,7 @@ namespace engine {
 
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    auto owned = Component::Make<T>(std::forward<Args>(args)...);
     T* component = owned.get();
     AddComponentDeferred(std::move(owned));
     WakeComponent(component);

@@ -10,6 +10,8 @@
 namespace engine {
 
 namespace {
+Transform::WatchListener g_watchListener = nullptr;
+
 float Wrap360(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     if (a < 0.0f) {
@@ -51,18 +53,72 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
     return {Wrap360(x), Wrap360(y), Wrap360(z)};
 }
 
+void Transform::SetWatchListener(WatchListener listener) { g_watchListener = listener; }
+
+void Transform::TellWatcher() {
+    if (watched_ && g_watchListener != nullptr) {
+        g_watchListener(*this);
+    }
+}
+
+void Transform::TellWatchersBelow() {
+    TellWatcher();
+    if (const GameObject* object = GetGameObject()) {
+        for (const auto& child : object->Children()) {
+            child->GetTransform()->TellWatchersBelow();
+        }
+    }
+}
+
+void Transform::InvalidateWorld(bool whole) {
+    if (worldDirty_ && !whole) {
+        return;  // stale already, and so is everything below; the listener was told then
+    }
+    worldDirty_ = true;
+    TellWatcher();
+    if (const GameObject* object = GetGameObject()) {
+        for (const auto& child : object->Children()) {
+            child->GetTransform()->InvalidateWorld(whole);
+        }
+    }
+}
+
+void Transform::EnsureWorld() const {
+    if (!worldDirty_) {
+        return;
+    }
+    // The same products as composing the chain from the root on every read.
+    if (const Transform* parent = Parent()) {
+        parent->EnsureWorld();
+        localToWorld_ = parent->localToWorld_ * LocalMatrix();
+        position_ = glm::vec3(parent->localToWorld_ * glm::vec4(localPosition_, 1.0f));
+        rotation_ = parent->rotation_ * localRotation_;
+        lossyScale_ = parent->lossyScale_ * localScale_;
+    } else {
+        localToWorld_ = LocalMatrix();
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
+}
+
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
+    InvalidateWorld(false);
     OnTransformChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
+    InvalidateWorld(false);
     OnTransformChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
+    InvalidateWorld(false);
     OnTransformChanged();
 }
 
@@ -77,15 +133,22 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    EnsureWorld();
+    return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    EnsureWorld();
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
 
 glm::vec3 Transform::Position() const {
-    const Transform* parent = Parent();
-    return parent ? glm::vec3(parent->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    EnsureWorld();
+    return position_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
@@ -94,8 +157,8 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+    EnsureWorld();
+    return rotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -108,8 +171,8 @@ glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
 glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * localScale_ : localScale_;
+    EnsureWorld();
+    return lossyScale_;
 }
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -149,7 +212,8 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
 }
 
 Transform* Transform::Parent() const {
-    GameObject* parent = GetGameObject()->Parent();
+    const GameObject* object = GetGameObject();
+    GameObject* parent = object ? object->Parent() : nullptr;
     return parent ? parent->GetTransform() : nullptr;
 }
 

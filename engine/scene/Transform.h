@@ -5,6 +5,13 @@
 // applies z, then x, then y. Angles are reported in [0, 360). Every object has exactly one
 // transform (UI objects have the RectTransform subclass); the hierarchy itself lives on the
 // GameObject and the transform forwards to it.
+//
+// World values are cached: a transform keeps its local-to-world matrix, world position,
+// rotation and lossy scale until a change of its own local values, of a parent's, or of its
+// parent marks it and its subtree stale; the next read recomputes them from the parent's,
+// with the same arithmetic as walking the chain every time. A system that mirrors world poses
+// elsewhere (the collision world) watches the objects it cares about and is told about each
+// change that may move them or make them take part or not (see SetWatchListener).
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -76,14 +83,50 @@ public:
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
+    // Called for a watched transform when its world pose may have changed (it or a parent
+    // moved, or it changed parent), when it or a parent was switched on or off or is being
+    // destroyed, when its layer changed, and when a component of its object was enabled or
+    // disabled. A pose change is told when the transform turns stale; further changes before its
+    // world values are read again are not told again.
+    using WatchListener = void (*)(Transform& transform);
+    // The one listener (the collision world sets it); null stops the calls.
+    static void SetWatchListener(WatchListener listener);
+    // Asks for the listener's calls about this object from now on.
+    void Watch() { watched_ = true; }
+
 protected:
     // Called after the local position, rotation or scale changed (UI layout listens).
     virtual void OnTransformChanged() {}
 
 private:
+    friend class GameObject;
+    friend class World;
+    friend class Component;
+
+    // Recomputes the cached world values when stale (the parents' first).
+    void EnsureWorld() const;
+    // Marks the world values of this object and its subtree stale, telling the listener about
+    // watched ones; whole: even below parts that are stale already (after a change of parent).
+    void InvalidateWorld(bool whole);
+    // Tells the listener about this object (when watched).
+    void TellWatcher();
+    // Tells the listener about every watched object of this subtree.
+    void TellWatchersBelow();
+
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+
+    // World values, valid while worldDirty_ is false (and the inverse while inverseDirty_ is
+    // false). A stale transform has only stale descendants.
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable glm::vec3 position_{0.0f};
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 lossyScale_{1.0f};
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    bool watched_ = false;
 };
 
 }  // namespace engine

@@ -56,33 +56,74 @@ void World::ForEachRoot(const std::function<bool(GameObject*)>& fn) const {
     }
 }
 
+namespace {
+// The hook of each pass list, by index.
+constexpr unsigned kPassHook[3] = {Component::kUpdateHook, Component::kLateUpdateHook, Component::kFixedUpdateHook};
+constexpr int kUpdatePass = 0;
+constexpr int kLateUpdatePass = 1;
+constexpr int kFixedUpdatePass = 2;
+}  // namespace
+
 void World::Register(Component* component) {
-    component->registryIndex_ = static_cast<int>(registry_.size());
-    registry_.push_back(component);
+    component->sequence_ = nextSequence_++;
+    for (int pass = 0; pass < 3; ++pass) {
+        if ((component->frameHooks_ & kPassHook[pass]) != 0) {
+            auto& list = passes_[pass].components;
+            component->passSlots_[pass] = static_cast<int>(list.size());
+            list.push_back(component);
+        }
+    }
+    QueueStart(component);
 }
 
 void World::Unregister(Component* component) {
-    const int index = component->registryIndex_;
-    if (index >= 0 && index < static_cast<int>(registry_.size()) && registry_[static_cast<size_t>(index)] == component) {
-        registry_[static_cast<size_t>(index)] = nullptr;
-        ++registryHoles_;
+    for (int pass = 0; pass < 3; ++pass) {
+        auto& list = passes_[pass].components;
+        const int slot = component->passSlots_[pass];
+        if (slot >= 0 && slot < static_cast<int>(list.size()) && list[static_cast<size_t>(slot)] == component) {
+            list[static_cast<size_t>(slot)] = nullptr;
+            ++passes_[pass].holes;
+        }
+        component->passSlots_[pass] = -1;
     }
-    component->registryIndex_ = -1;
+    // A queued start holds a handle, which reads as none once the component is gone.
+    component->startQueued_ = false;
 }
 
-void World::CompactRegistry() {
-    if (registryHoles_ * 2 < static_cast<int>(registry_.size()) || registryHoles_ < 64) {
+void World::QueueStart(Component* component) {
+    if (component->sequence_ == 0 || component->started_ || component->startQueued_ || component->destroying_) {
         return;
     }
-    size_t out = 0;
-    for (Component* c : registry_) {
-        if (c != nullptr) {
-            c->registryIndex_ = static_cast<int>(out);
-            registry_[out++] = c;
+    component->startQueued_ = true;
+    startRequests_.push_back({component->sequence_, Handle<Component>(component)});
+}
+
+int World::PassSize(unsigned frameHook) const {
+    for (int pass = 0; pass < 3; ++pass) {
+        if (kPassHook[pass] == frameHook) {
+            const auto& list = passes_[pass].components;
+            return static_cast<int>(list.size()) - passes_[pass].holes;
         }
     }
-    registry_.resize(out);
-    registryHoles_ = 0;
+    return 0;
+}
+
+void World::CompactPasses() {
+    for (int pass = 0; pass < 3; ++pass) {
+        Pass& p = passes_[pass];
+        if (p.holes * 2 < static_cast<int>(p.components.size()) || p.holes < 64) {
+            continue;
+        }
+        size_t out = 0;
+        for (Component* c : p.components) {
+            if (c != nullptr) {
+                c->passSlots_[pass] = static_cast<int>(out);
+                p.components[out++] = c;
+            }
+        }
+        p.components.resize(out);
+        p.holes = 0;
+    }
 }
 
 void World::Wake(Component* c) {
@@ -90,6 +131,7 @@ void World::Wake(Component* c) {
         return;
     }
     c->awoken_ = true;
+    QueueStart(c);
     c->Awake();
     if (!c->destroying_ && c->enabled_ && !c->enableCalled_ && c->gameObject_->ActiveInHierarchy()) {
         c->enableCalled_ = true;
@@ -106,6 +148,7 @@ void World::WakeTree(GameObject* root) {
             Component* c = o->components_[i].get();
             if (!c->awoken_) {
                 c->awoken_ = true;
+                QueueStart(c);
                 woken.emplace_back(c);
                 c->Awake();
             }
@@ -137,45 +180,72 @@ bool Runnable(const Component* c) {
 }
 }  // namespace
 
+void World::MergeStartRequests(size_t from, unsigned long after) {
+    const size_t end = starts_.size();
+    size_t kept = 0;
+    for (PendingStart& request : startRequests_) {
+        if (request.component.Get() == nullptr) {
+            continue;  // gone meanwhile
+        }
+        if (request.sequence > after) {
+            starts_.push_back(std::move(request));
+        } else {
+            startRequests_[kept++] = std::move(request);
+        }
+    }
+    startRequests_.resize(kept);
+    const auto bySequence = [](const PendingStart& a, const PendingStart& b) { return a.sequence < b.sequence; };
+    std::sort(starts_.begin() + static_cast<std::ptrdiff_t>(end), starts_.end(), bySequence);
+    std::inplace_merge(starts_.begin() + static_cast<std::ptrdiff_t>(from), starts_.begin() + static_cast<std::ptrdiff_t>(end),
+                       starts_.end(), bySequence);
+}
+
 void World::RunStarts() {
-    // Components created by a Start are started in the same pass.
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c != nullptr && c->awoken_ && !c->started_ && !c->destroying_ && Runnable(c)) {
+    // In order of addition. A component asked to start by a Start (made, woken, enabled or
+    // activated there) starts in this pass when it comes later in that order, else in the next.
+    MergeStartRequests(0, 0);
+    for (size_t i = 0; i < starts_.size(); ++i) {
+        Component* c = starts_[i].component.Get();
+        const unsigned long sequence = starts_[i].sequence;
+        if (c == nullptr) {
+            continue;
+        }
+        c->startQueued_ = false;
+        // One that cannot start now leaves the list; a wake, enable or activation asks again.
+        if (c->awoken_ && !c->started_ && !c->destroying_ && Runnable(c)) {
             c->started_ = true;
             c->Start();
+        }
+        if (!startRequests_.empty()) {
+            MergeStartRequests(i + 1, sequence);
+        }
+    }
+    starts_.clear();
+}
+
+template <typename Hook>
+void World::RunPass(int pass, Hook hook) {
+    // Components added during the pass wait for the next frame.
+    auto& list = passes_[pass].components;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->started_ && !c->destroying_ && Runnable(c)) {
+            hook(c);
         }
     }
 }
 
 void World::RunFixedUpdate() {
-    const size_t count = registry_.size();
-    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c != nullptr && c->started_ && !c->destroying_ && Runnable(c)) {
-            c->FixedUpdate();
-        }
-    }
+    RunPass(kFixedUpdatePass, [](Component* c) { c->FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    const size_t count = registry_.size();
-    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c != nullptr && c->started_ && !c->destroying_ && Runnable(c)) {
-            c->Update();
-        }
-    }
+    RunPass(kUpdatePass, [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-    const size_t count = registry_.size();
-    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c != nullptr && c->started_ && !c->destroying_ && Runnable(c)) {
-            c->LateUpdate();
-        }
-    }
+    RunPass(kLateUpdatePass, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::QueueDestroy(GameObject* object) {
@@ -185,6 +255,7 @@ void World::QueueDestroy(GameObject* object) {
     // The whole subtree counts as being destroyed from now on: its components run no hooks.
     std::function<void(GameObject*)> mark = [&mark](GameObject* o) {
         o->destroying_ = true;
+        o->transform_->TellWatcher();
         for (const auto& child : o->children_) {
             mark(child.get());
         }
@@ -202,7 +273,10 @@ void World::QueueDestroy(Component* component) {
 }
 
 void World::DestroyTreeHooks(GameObject* object) {
-    object->destroying_ = true;
+    if (!object->destroying_) {
+        object->destroying_ = true;
+        object->transform_->TellWatcher();
+    }
     for (size_t i = 0; i < object->children_.size(); ++i) {
         DestroyTreeHooks(object->children_[i].get());
     }
@@ -282,7 +356,7 @@ void World::FlushDestroyed() {
             }
         }
     }
-    CompactRegistry();
+    CompactPasses();
 }
 
 void World::UnloadScene() {

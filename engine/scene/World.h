@@ -3,6 +3,13 @@
 // alive across scene loads. It runs the component hooks for the frame loop (starts, fixed
 // steps, per-frame hooks), performs the deferred destruction at the end of each frame, and
 // unloads the active scene when another one replaces it.
+//
+// Each pass walks only its own list: the components whose type overrides its hook (see
+// Component), kept in the order the components were added, which is the order of every pass
+// (scene objects in load order, components in the order added). The start pass walks the
+// components that may be due to start: a component joins that list when it is added, woken,
+// enabled or activated, and leaves it once started or found unable to start (it joins again on
+// the next of those changes). A frame therefore costs what runs, not what exists.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +39,10 @@ public:
     // Component registry for the frame loop.
     void Register(Component* component);
     void Unregister(Component* component);
+    // Puts a component that has not started on the list of the next start pass.
+    void QueueStart(Component* component);
+    // How many live components the pass of a frame hook visits (Component::FrameHook bit).
+    int PassSize(unsigned frameHook) const;
     // Calls Start on every active component that has not started yet.
     void RunStarts();
     void RunFixedUpdate();
@@ -57,14 +68,34 @@ public:
     void WakeTree(GameObject* root);
 
 private:
+    // One pass's components in order of addition; a removed one leaves a hole (null) until
+    // the list is compacted between frames.
+    struct Pass {
+        std::vector<Component*> components;
+        int holes = 0;
+    };
+    // A component waiting for the start pass, with its place in the order of addition.
+    struct PendingStart {
+        unsigned long sequence;
+        Handle<Component> component;
+    };
+
     World() = default;
-    void CompactRegistry();
+    void CompactPasses();
+    // Runs a frame hook on every component of its pass that is started and runnable.
+    template <typename Hook>
+    void RunPass(int pass, Hook hook);
+    // Moves the start requests made so far into the start list, in order; during a pass only
+    // those after the component being started (the rest wait for the next pass).
+    void MergeStartRequests(size_t from, unsigned long after);
     void DestroyTreeHooks(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> keptRoots_;
-    std::vector<Component*> registry_;
-    int registryHoles_ = 0;
+    Pass passes_[3];
+    std::vector<PendingStart> starts_;
+    std::vector<PendingStart> startRequests_;
+    unsigned long nextSequence_ = 1;
     std::vector<Handle<GameObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
 };

@@ -1,8 +1,15 @@
 #include "engine/time/Time.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
+constexpr double kDefaultFixedStep = 0.02;
+// Below this a frame would run thousands of steps.
+constexpr double kSmallestFixedStep = 0.0001;
+
+double g_fixedStep = kDefaultFixedStep;
 double g_unscaledDelta = 0.0;
 double g_delta = 0.0;
 float g_timeScale = 1.0f;
@@ -11,6 +18,18 @@ double g_unscaledTime = 0.0;
 long g_frameCount = 0;
 bool g_inFixedStep = false;
 }  // namespace
+
+float Time::FixedDeltaTime() { return static_cast<float>(g_fixedStep); }
+
+double Time::FixedDeltaTimeExact() { return g_fixedStep; }
+
+bool Time::SetFixedDeltaTime(double seconds) {
+    if (!std::isfinite(seconds) || seconds < kSmallestFixedStep) {
+        return false;
+    }
+    g_fixedStep = seconds;
+    return true;
+}
 
 float Time::DeltaTime() {
     return g_inFixedStep ? FixedDeltaTime() : static_cast<float>(g_delta);
@@ -41,6 +60,7 @@ void Time::BeginFrame(double unscaledSeconds) {
 void Time::SetInFixedStep(bool inFixedStep) { g_inFixedStep = inFixedStep; }
 
 void Time::Reset() {
+    g_fixedStep = kDefaultFixedStep;
     g_unscaledDelta = 0.0;
     g_delta = 0.0;
     g_timeScale = 1.0f;

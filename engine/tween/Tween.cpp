@@ -30,9 +30,16 @@ void Tween::SetLoops(int loops, LoopType type) {
     loopType_ = type;
 }
 
-bool Tween::TargetAlive() const { return !bound_ || target_.Get() != nullptr; }
+void Tween::SetOwner(Object* owner) {
+    owner_ = Handle<Object>(owner);
+    owned_ = owner != nullptr;
+}
 
-bool Tween::IsActive() const { return !finished_ && TargetAlive(); }
+bool Tween::BoundAlive() const {
+    return (!bound_ || target_.Get() != nullptr) && (!owned_ || owner_.Get() != nullptr);
+}
+
+bool Tween::IsActive() const { return !finished_ && BoundAlive(); }
 
 bool Tween::BelongsTo(const Object* object) const {
     const Object* target = target_.Get();
@@ -50,8 +57,8 @@ void Tween::Advance(double seconds) {
     if (finished_ || paused_ || !(seconds > 0.0)) {
         return;
     }
-    if (!TargetAlive()) {
-        finished_ = true;  // dies with its target, no callbacks
+    if (!BoundAlive()) {
+        finished_ = true;  // dies with its target or owner, no callbacks
         return;
     }
     if (!started_) {
@@ -79,7 +86,7 @@ void Tween::Kill(bool complete) {
     if (finished_) {
         return;
     }
-    if (!complete || !TargetAlive()) {
+    if (!complete || !BoundAlive()) {
         finished_ = true;
         return;
     }
@@ -109,6 +116,9 @@ void Tween::Begin() {
 void Tween::Finish() {
     Apply(FinalFraction());
     finished_ = true;
+    if (!BoundAlive()) {
+        return;  // the start callback (or the last step) took the target or owner away
+    }
     const std::function<void()> fn = std::move(onComplete_);
     onComplete_ = nullptr;
     if (fn) {
@@ -117,7 +127,7 @@ void Tween::Finish() {
 }
 
 void Tween::Apply(float timeFraction) const {
-    if (applier_ && TargetAlive()) {
+    if (applier_ && BoundAlive()) {
         applier_(EaseValue(ease_, timeFraction));
     }
 }

@@ -4,7 +4,8 @@
 // completion callbacks. The TweenManager owns every tween and advances it once per frame;
 // other code reaches a tween only through a weak TweenHandle. A tween is bound to a target
 // object and dies with it, silently: once the target is destroyed it neither moves nor calls
-// back.
+// back. It may also name an owner (the component that started it and that its callbacks
+// reach); it dies the same way with its owner, so a callback never runs on a destroyed owner.
 //
 // The start values are read when the tween starts (after its delay), not when it is made.
 #include <functional>
@@ -31,6 +32,8 @@ public:
 
     // The curve of the motion.
     void SetEase(Ease ease) { ease_ = ease; }
+    // Binds the tween to an owner besides its target (null: no owner).
+    void SetOwner(Object* owner);
     // Seconds before the start; ignored once the tween has started.
     void SetDelay(float seconds);
     // How often it plays and how it repeats; loops < 0 is endless, 0 counts as 1.
@@ -46,7 +49,7 @@ public:
     // A paused tween keeps its value and the rest of its delay.
     void SetPaused(bool paused) { paused_ = paused; }
 
-    // Neither finished nor killed, and its target (if it has one) is alive.
+    // Neither finished nor killed, and its target and owner (where given) are alive.
     bool IsActive() const;
     // Active and not paused (a tween waiting out its delay is playing).
     bool IsPlaying() const { return IsActive() && !paused_; }
@@ -64,7 +67,8 @@ public:
     void Kill(bool complete);
 
 private:
-    bool TargetAlive() const;
+    // The target and the owner, where the tween has them, are alive.
+    bool BoundAlive() const;
     void Begin();
     void Finish();
     void Apply(float timeFraction) const;
@@ -75,6 +79,8 @@ private:
 
     Handle<Object> target_;
     bool bound_ = false;
+    Handle<Object> owner_;
+    bool owned_ = false;
     double duration_ = 0.0;
     double delay_ = 0.0;
     Ease ease_ = Ease::Default;

@@ -7,6 +7,13 @@ std::shared_ptr<Tween> TweenHandle::Live() const {
     return (tween && tween->IsActive()) ? tween : nullptr;
 }
 
+TweenHandle& TweenHandle::SetOwner(Object* owner) {
+    if (auto tween = Live()) {
+        tween->SetOwner(owner);
+    }
+    return *this;
+}
+
 TweenHandle& TweenHandle::SetEase(Ease ease) {
     if (auto tween = Live()) {
         tween->SetEase(ease);

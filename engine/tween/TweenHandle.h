@@ -1,8 +1,10 @@
 #pragma once
 // A weak reference to a tween, returned by the tween creators. Its builder methods chain:
 //     Tweens::Move(t, end, 0.5f).SetEase(Ease::OutBounce).SetDelay(0.2f).OnComplete(fn);
-// Once the tween has finished, been killed or lost its target, the handle reads as inactive and
-// every setter does nothing, so keeping a handle around is always safe.
+// Once the tween has finished, been killed or lost its target or owner, the handle reads as
+// inactive and every setter does nothing, so keeping a handle around is always safe. Code whose
+// callbacks reach a component names that component as the owner:
+//     Tweens::Move(car, end, 2.0f).SetOwner(this).OnComplete([this] { Complete(); });
 #include <functional>
 #include <memory>
 
@@ -18,6 +20,9 @@ public:
     // A handle to a tween owned elsewhere (the TweenManager).
     explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
 
+    // Binds the tween to owner as well as its target: when owner is destroyed the tween dies
+    // without completing (no callbacks). Null: no owner.
+    TweenHandle& SetOwner(Object* owner);
     // The curve of the motion (default OutQuad).
     TweenHandle& SetEase(Ease ease);
     // Seconds to wait before starting; the start values are read when it is over.
@@ -39,7 +44,7 @@ public:
     // Resumes a paused tween.
     void Play();
 
-    // Neither finished nor killed, and its target alive.
+    // Neither finished nor killed, and its target and owner alive.
     bool IsActive() const;
     // Active and not paused.
     bool IsPlaying() const;

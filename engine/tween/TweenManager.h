@@ -23,7 +23,7 @@ public:
     static int Kill(const Object* target, bool complete = false);
     // Kills every tween without callbacks (scene changes, tests, shutdown).
     static void KillAll();
-    // Tweens that are alive: not finished, not killed, target alive.
+    // Tweens that are alive: not finished, not killed, target and owner alive.
     static int ActiveCount();
 };
 

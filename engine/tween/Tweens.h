@@ -2,7 +2,7 @@
 // The tween creators: one call starts a tween of a transform, a UI element, a camera or any
 // value reached through a getter and a setter. Each returns a TweenHandle for chaining
 // settings (ease, delay, loops, callbacks). The tween is bound to the component it animates
-// and dies with it. A null target gives an empty, inactive handle. Negative durations count
+// and dies with it, and with the owner its handle names (SetOwner), if any. A null target gives an empty, inactive handle. Negative durations count
 // as 0 (the tween jumps to its end on its first step).
 #include <functional>
 

@@ -7,10 +7,14 @@
 // A lambda handler is equal only to copies of the CallBack it was created in.
 // The value is immutable: appending or removing gives a new value, so a list that is being
 // invoked never changes under the caller.
+// A handler whose object is a scene object or component (an engine::Object) keeps a weak
+// handle on it once the event center holds it: after the object is destroyed the handler is
+// never called again and the event center drops it, as if it had been removed.
 #include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "game/core/CallBackTypeName.h"
 
 class EventCenter;
@@ -41,7 +46,9 @@ public:
         if (object == nullptr || method == nullptr) {
             throw std::invalid_argument("CallBack needs an object and a method");
         }
-        list_ = Single(Bind<Cls, Method>(static_cast<Cls*>(object), method));
+        Handler handler = Bind<Cls, Method>(static_cast<Cls*>(object), method);
+        handler.owner = OwnerOf(object);
+        list_ = Single(std::move(handler));
     }
 
     // The const method bound to object.
@@ -52,7 +59,9 @@ public:
         if (object == nullptr || method == nullptr) {
             throw std::invalid_argument("CallBack needs an object and a method");
         }
-        list_ = Single(Bind<const Cls, Method>(static_cast<const Cls*>(object), method));
+        Handler handler = Bind<const Cls, Method>(static_cast<const Cls*>(object), method);
+        handler.owner = OwnerOf(object);
+        list_ = Single(std::move(handler));
     }
 
     // A free or static function (its object is none).
@@ -118,14 +127,8 @@ public:
     }
 
     // Calls every handler in order with the same arguments; a handler's exception stops the rest.
-    void Invoke(const Args&... args) const {
-        if (!list_) {
-            return;
-        }
-        for (const Handler& handler : *list_) {
-            handler.invoke(handler, args...);
-        }
-    }
+    // Handlers whose object has been destroyed are skipped.
+    void Invoke(const Args&... args) const { InvokeLive(args...); }
 
     // Same as Invoke.
     void operator()(const Args&... args) const { Invoke(args...); }
@@ -157,13 +160,20 @@ private:
     using Invoker = void (*)(const Handler&, const Args&...);
 
     // One bound handler. Its identity is (object, method type, method bytes); a lambda's object
-    // is its closure.
+    // is its closure. owner is the object as an engine object, when it is one; life is its
+    // life token, taken when the event center adds the handler (the pointer itself may not be
+    // read once the object is gone, so nothing else looks at owner after that).
     struct Handler {
         void* object = nullptr;
         const std::type_info* methodType = nullptr;
         std::array<unsigned char, kMethodBytes> method{};
         Invoker invoke = nullptr;
         std::shared_ptr<void> closure;
+        const engine::Object* owner = nullptr;
+        std::shared_ptr<const engine::LifeToken> life;
+
+        // False once the engine object it is bound to has been destroyed.
+        bool Alive() const { return !life || life->alive; }
 
         bool operator==(const Handler& other) const {
             return object == other.object && *methodType == *other.methodType && method == other.method;
@@ -172,6 +182,62 @@ private:
     using List = std::vector<Handler>;
 
     explicit CallBack(std::shared_ptr<const List> handlers) : list_(std::move(handlers)) {}
+
+    // The engine object behind a handler's object, or null for other classes.
+    template <typename Obj>
+    static const engine::Object* OwnerOf(const Obj* object) {
+        if constexpr (std::is_convertible_v<const Obj*, const engine::Object*>) {
+            return object;
+        } else {
+            return nullptr;
+        }
+    }
+
+    // This value with the life tokens of its engine objects taken (they are alive now).
+    CallBack Tracked() const {
+        if (Empty() || std::none_of(list_->begin(), list_->end(), [](const Handler& h) { return h.owner && !h.life; })) {
+            return *this;
+        }
+        auto handlers = std::make_shared<List>(*list_);
+        for (Handler& handler : *handlers) {
+            if (handler.owner != nullptr && !handler.life) {
+                handler.life = handler.owner->Life();
+            }
+        }
+        return CallBack(std::move(handlers));
+    }
+
+    // True when a handler carries the life token of an engine object.
+    bool AnyTracked() const {
+        return !Empty() && std::any_of(list_->begin(), list_->end(), [](const Handler& h) { return h.life != nullptr; });
+    }
+
+    // This value without the handlers whose object has been destroyed.
+    CallBack Live() const {
+        if (Empty() || std::all_of(list_->begin(), list_->end(), [](const Handler& h) { return h.Alive(); })) {
+            return *this;
+        }
+        auto handlers = std::make_shared<List>();
+        std::copy_if(list_->begin(), list_->end(), std::back_inserter(*handlers),
+                     [](const Handler& h) { return h.Alive(); });
+        return handlers->empty() ? CallBack() : CallBack(std::move(handlers));
+    }
+
+    // Invoke, telling whether a handler was skipped because its object has been destroyed.
+    bool InvokeLive(const Args&... args) const {
+        if (!list_) {
+            return false;
+        }
+        bool skipped = false;
+        for (const Handler& handler : *list_) {
+            if (!handler.Alive()) {
+                skipped = true;
+                continue;
+            }
+            handler.invoke(handler, args...);
+        }
+        return skipped;
+    }
 
     static std::shared_ptr<const List> Single(Handler handler) {
         return std::make_shared<const List>(1, std::move(handler));

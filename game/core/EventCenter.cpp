@@ -36,8 +36,25 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
 
 std::map<GameEventType, EventCenter::Entry> EventCenter::m_EventTable;
 
+EventCenter::Entry* EventCenter::DropDestroyed(GameEventType eventType) {
+    const auto found = m_EventTable.find(eventType);
+    if (found == m_EventTable.end()) {
+        return nullptr;
+    }
+    Entry& entry = found->second;
+    if (entry.prune != nullptr && entry.count > 0) {
+        entry.prune(entry);
+    }
+    if (entry.count == 0) {
+        m_EventTable.erase(found);
+        return nullptr;
+    }
+    return &entry;
+}
+
 EventCenter::Entry& EventCenter::OnListenerAdding(GameEventType eventType, const std::type_info& type,
                                                   const std::string& typeName) {
+    DropDestroyed(eventType);
     const auto found = m_EventTable.find(eventType);
     if (found != m_EventTable.end() && found->second.count > 0 && *found->second.type != type) {
         throw EventCenterException(Fill(kAddTypeDiffers, {ToString(eventType), *found->second.typeName, typeName}));
@@ -47,12 +64,14 @@ EventCenter::Entry& EventCenter::OnListenerAdding(GameEventType eventType, const
         entry.type = &type;
         entry.typeName = &typeName;
         entry.handlers.reset();
+        entry.prune = nullptr;
     }
     return entry;
 }
 
 EventCenter::Entry& EventCenter::OnListenerRemoving(GameEventType eventType, const std::type_info& type,
                                                     const std::string& typeName) {
+    DropDestroyed(eventType);
     const auto found = m_EventTable.find(eventType);
     if (found == m_EventTable.end()) {
         throw EventCenterException(Fill(kRemoveNoEntry, {ToString(eventType)}));
@@ -75,11 +94,11 @@ void EventCenter::OnListenerRemoved(GameEventType eventType) {
 }
 
 const EventCenter::Entry* EventCenter::FindForBroadcast(GameEventType eventType, const std::type_info& type) {
-    const auto found = m_EventTable.find(eventType);
-    if (found == m_EventTable.end()) {
+    const Entry* live = DropDestroyed(eventType);
+    if (live == nullptr) {
         return nullptr;
     }
-    const Entry& entry = found->second;
+    const Entry& entry = *live;
     if (entry.count == 0 || *entry.type != type) {
         throw EventCenterException(Fill(kBroadcastTypeDiffers, {ToString(eventType)}));
     }
@@ -123,8 +142,8 @@ void EventCenter::BroadcastDynamic(GameEventType eventType, const std::vector<Ev
 }
 
 int EventCenter::ListenerCount(GameEventType eventType) {
-    const auto found = m_EventTable.find(eventType);
-    return found == m_EventTable.end() ? 0 : found->second.count;
+    const Entry* entry = DropDestroyed(eventType);
+    return entry == nullptr ? 0 : entry->count;
 }
 
-bool EventCenter::HasEntry(GameEventType eventType) { return m_EventTable.contains(eventType); }
+bool EventCenter::HasEntry(GameEventType eventType) { return DropDestroyed(eventType) != nullptr; }

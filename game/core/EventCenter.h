@@ -5,7 +5,11 @@
 // on one event throws an EventCenterException naming the event and the types.
 //
 // The table lives for the whole program and survives scene loads; an event has an entry from
-// its first AddListener until its last handler is removed. Everything runs on the main thread.
+// its first AddListener until its last handler is removed. A handler bound to a scene object
+// or component counts as removed once that object is destroyed: it is never called on freed
+// memory, and it no longer fixes the event's type or counts as a listener. Components still
+// remove what they add; this only keeps a forgotten removal from calling a dead object.
+// Everything runs on the main thread.
 // Do not use the bus from constructors of static objects (the table is built at program start).
 //
 // Broadcast's handler type comes from the types of its arguments as written at the call:
@@ -15,6 +19,7 @@
 //     EventCenter::Broadcast(GameEventType::ShowWarning, "No vacancies");       // CallBack<string>
 // A double, a size_t or a pointer to a class derived from an engine type has no handler type
 // and does not compile: cast it (1.5f, static_cast<int>(n), static_cast<engine::Transform*>(t)).
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,7 +45,11 @@ public:
             return;
         }
         Entry& entry = OnListenerAdding(eventType, typeid(Handlers), Handlers::TypeName());
-        Store(entry, ListOf<Args...>(entry).Appended(callBack));
+        const Handlers tracked = callBack.Tracked();
+        Store(entry, ListOf<Args...>(entry).Appended(tracked));
+        if (tracked.AnyTracked()) {
+            entry.prune = &Prune<Args...>;
+        }
     }
 
     // Unregisters the last handler equal to callBack (none equal: nothing changes); throws when
@@ -64,7 +73,9 @@ public:
             return;
         }
         const Handlers snapshot = ListOf<HandlerArg<Ts>...>(*entry);
-        snapshot.Invoke(args...);
+        if (snapshot.InvokeLive(args...)) {
+            DropDestroyed(eventType);  // a handler destroyed the object of a later one
+        }
     }
 
     // Broadcasts arguments known only at run time (automation scripts), through the same checks.
@@ -72,7 +83,7 @@ public:
     // any other list throws the broadcast message when the event has handlers.
     static void BroadcastDynamic(GameEventType eventType, const std::vector<EventArg>& args);
 
-    // How many handlers the event has (0 without an entry).
+    // How many handlers the event has (0 without an entry); destroyed objects' do not count.
     static int ListenerCount(GameEventType eventType);
 
     // True while the event has an entry in the table.
@@ -85,6 +96,9 @@ private:
         const std::string* typeName = nullptr;
         std::shared_ptr<const void> handlers;
         int count = 0;
+        // Drops the handlers whose object has been destroyed (knows the entry's handler type);
+        // null while no handler of the entry is bound to an engine object.
+        void (*prune)(Entry&) = nullptr;
     };
 
     // The handler argument type for a broadcast argument of type T.
@@ -102,6 +116,19 @@ private:
     static void OnListenerRemoved(GameEventType eventType);
     // The entry to broadcast to, or null without one; throws when it is empty or of another type.
     static const Entry* FindForBroadcast(GameEventType eventType, const std::type_info& type);
+    // The event's entry after dropping the handlers of destroyed objects; deletes the entry and
+    // returns null when none is left (or there was none).
+    static Entry* DropDestroyed(GameEventType eventType);
+
+    template <typename... Args>
+    static void Prune(Entry& entry) {
+        using List = typename CallBack<Args...>::List;
+        const List& list = *static_cast<const List*>(entry.handlers.get());
+        if (std::all_of(list.begin(), list.end(), [](const auto& handler) { return handler.Alive(); })) {
+            return;
+        }
+        Store(entry, ListOf<Args...>(entry).Live());
+    }
 
     template <typename... Args>
     static CallBack<Args...> ListOf(const Entry& entry) {

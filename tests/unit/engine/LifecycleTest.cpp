@@ -85,6 +85,29 @@ TEST_F(LifecycleTest, FixedStepsPerFrameRepeatOneTwoTwo) {
     EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 1.0f / 30.0f);
 }
 
+TEST_F(LifecycleTest, FixedStepIsOneSettingForTheAccumulatorAndFixedUpdate) {
+    EXPECT_EQ(engine::Time::FixedDeltaTimeExact(), 0.02);
+    EXPECT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    ASSERT_TRUE(engine::Time::SetFixedDeltaTime(0.01));
+    auto* probe = GameObject::Create("A")->AddComponent<Probe>();
+    Frames(30);
+    EXPECT_EQ(probe->fixedUpdates, 100);
+    EXPECT_FLOAT_EQ(probe->fixedDelta, 0.01f);
+
+    // Values that would stall or flood the loop are refused and the step stays.
+    for (const double bad : {0.0, -0.02, 1e-6, std::nan(""), HUGE_VAL}) {
+        EXPECT_FALSE(engine::Time::SetFixedDeltaTime(bad)) << bad;
+    }
+    EXPECT_EQ(engine::Time::FixedDeltaTimeExact(), 0.01);
+
+    // A step of 1/30 s matches the frames one for one; a reset brings back 0.02 s.
+    ASSERT_TRUE(engine::Time::SetFixedDeltaTime(1.0 / 30.0));
+    Frames(30);
+    EXPECT_EQ(probe->fixedUpdates, 130);
+    engine::Time::Reset();
+    EXPECT_EQ(engine::Time::FixedDeltaTimeExact(), 0.02);
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirRoutines) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", parent);
