@@ -1,15 +1,19 @@
 // Warehouse Row as the player meets it: the guards read at a sniper's distance and grow about
 // threefold in the scope, with nothing between them and the roof; every target is wired as its
 // story says (guards report their kill, limp when wounded and run when alarmed; a dock worker
-// shot fails the mission); and everyone keeps to the ground or the dock and clear of crates,
-// walls and the lorry, whether the mission runs undisturbed, a shot goes wide or both guards
-// are wounded.
+// shot fails the mission); the stage keeps to a street's budget; and everyone keeps to the
+// ground or the dock and clear of crates, walls and the lorry, whether the mission runs
+// undisturbed, a shot goes wide or both guards are wounded.
 #include "MissionFixture.h"
 
 #include <cmath>
+#include <iostream>
+#include <set>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/shoot/targets/EnemyTarget.h"
 #include "game/shoot/targets/OrdinaryTarget.h"
 #include "game/shoot/targets/PropTarget.h"
@@ -158,6 +162,23 @@ TEST_F(WarehouseRowTest, EveryTargetIsWiredAsItsStorySays) {
     EXPECT_EQ(lorry->eventStructs[0].eventType, GameEventType::DriveCar);
     EXPECT_EQ(lorry->eventStructs[0].action->completeEvent, GameEventType::EnemyRunOut);
     EXPECT_EQ(lorry->lineActions.back()->completeEvent, GameEventType::EnemyRunOut);
+}
+
+TEST_F(WarehouseRowTest, TheStageKeepsToTheStreetsBudget) {
+    // Corners in all, and the materials a static batcher would merge into one draw each.
+    size_t corners = 0;
+    for (const auto* filter : Stage()->GetComponentsInChildren<engine::MeshFilter>(true)) {
+        corners += filter->GetMesh()->Vertices().size();
+    }
+    std::set<const engine::Material*> materials;
+    for (const auto* r : Stage()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (r->IsStatic()) {
+            materials.insert(r->SharedMaterial().get());
+        }
+    }
+    std::cout << "warehouse row: " << corners << " corners, " << materials.size() << " static materials\n";
+    EXPECT_LT(corners, 150000u);
+    EXPECT_LT(materials.size(), 64u);
 }
 
 TEST_F(WarehouseRowTest, LeftAloneEveryoneKeepsToTheGroundAndClearOfTheScenery) {
