@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -206,7 +207,16 @@ int GameApp::Main(int argc, char** argv) {
                               ->default_str(DefaultDataDir().string());
     cli.add_option("--assets", options.assetsDir, "Folder of the authored data")->default_str(options.assetsDir);
     cli.add_option("--seed", options.seed, "Seed of every random draw (default: the time)");
-    cli.add_option("--clock", options.clock, "Wall clock at start, UTC seconds; then advances with frames");
+    cli.add_option("--clock", options.clock, "Wall clock at start, UTC seconds; then advances with frames")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                char* end = nullptr;
+                const double v = std::strtod(value.c_str(), &end);
+                const bool ok = end != value.c_str() && *end == '\0' && std::isfinite(v) && v >= 0.0 &&
+                                v <= 253402300799.0;
+                return ok ? std::string() : std::string("needs UNIX seconds from 0 to 253402300799");
+            },
+            "UNIX_SECONDS"));
     auto* screenOption = cli.add_option("--screen", options.screen,
                                         "Native screen size in pixels, WxH (scripted runs 1080x1920, play 540x960)")
                              ->default_str(options.screen);

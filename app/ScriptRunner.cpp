@@ -100,6 +100,11 @@ bool ParseLong(const std::string& text, long& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The longest wait or hold a script may ask for (about 11 days of game time), and the wall
+// clock's range (1970 to the year 9999): beyond them the frame count or date would not fit.
+constexpr double kMaxScriptSeconds = 1e6;
+constexpr double kMaxUnixSeconds = 253402300799.0;
+
 bool ParseDouble(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -196,8 +201,8 @@ bool ScriptRunner::Execute(const std::string& line) {
         RunFrames(n);
     } else if (cmd == "wait") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0) {
-            throw Error{"wait needs a number of seconds"};
+        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0 || seconds > kMaxScriptSeconds) {
+            throw Error{"wait needs a number of seconds from 0 to 1000000"};
         }
         RunFrames(static_cast<long>(std::ceil(seconds * fps_ - 1e-9)));
     } else if (cmd == "clock") {
@@ -380,13 +385,14 @@ void ScriptRunner::Clock(const std::vector<std::string>& words) {
     }
     double value = 0;
     if (words[1][0] == '+') {
-        if (!ParseDouble(words[1].substr(1), value) || value < 0) {
-            throw Error{"clock +SECONDS needs a number of seconds"};
+        if (!ParseDouble(words[1].substr(1), value) || value < 0 ||
+            engine::Clock::UnixNow() + value > kMaxUnixSeconds) {
+            throw Error{"clock +SECONDS needs a number of seconds that keeps the date before the year 10000"};
         }
         engine::Clock::Advance(value);
     } else {
-        if (!ParseDouble(words[1], value)) {
-            throw Error{"clock needs +SECONDS or UNIX_SECONDS"};
+        if (!ParseDouble(words[1], value) || value < 0 || value > kMaxUnixSeconds) {
+            throw Error{"clock needs +SECONDS or UNIX_SECONDS from 0 to 253402300799"};
         }
         engine::Clock::SetScripted(value);
     }
@@ -430,8 +436,8 @@ void ScriptRunner::Pointer(const std::vector<std::string>& words) {
         RunFrames(1);
     } else if (cmd == "hold") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0) {
-            throw Error{"hold needs a number of seconds"};
+        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0 || seconds > kMaxScriptSeconds) {
+            throw Error{"hold needs a number of seconds from 0 to 1000000"};
         }
         if (!engine::Input::PointerPressed()) {
             throw Error{"hold needs the pointer down"};
@@ -574,8 +580,8 @@ void ScriptRunner::Load(const std::vector<std::string>& words) {
 void ScriptRunner::HoldUntilAim(const std::vector<std::string>& words) {
     double seconds = 0;
     if (words.size() != 5 || words[2] != "aim" || !ScriptTargets::WellFormed(words[3]) ||
-        !ParseDouble(words[4], seconds) || seconds < 0) {
-        throw Error{"hold until aim needs a target and a number of seconds"};
+        !ParseDouble(words[4], seconds) || seconds < 0 || seconds > kMaxScriptSeconds) {
+        throw Error{"hold until aim needs a target and a number of seconds from 0 to 1000000"};
     }
     if (!engine::Input::PointerPressed()) {
         throw Error{"hold until aim needs the pointer down"};
