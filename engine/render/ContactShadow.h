@@ -2,6 +2,8 @@
 // A soft dark disc on the ground under its object (a person, a car), so that nothing seems to
 // float: a cheap contact shadow instead of a shadow map. The disc lies on the ground height
 // below the object, stretched by its size, and fades with the object's height above it.
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
@@ -11,6 +13,10 @@ namespace engine {
 class ContactShadow : public Component {
 public:
     const char* TypeName() const override { return "ContactShadow"; }
+    ~ContactShadow() override;
+
+    // The ContactShadow components enabled on active objects now.
+    static const std::vector<ContactShadow*>& All();
 
     // Half-extents of the disc on the ground (x across, y along the object's forward axis).
     glm::vec2 Size() const { return size_; }
@@ -21,6 +27,10 @@ public:
     // World height of the ground the disc lies on.
     float GroundHeight() const { return groundHeight_; }
     void SetGroundHeight(float y) { groundHeight_ = y; }
+
+    // Joins and leaves the renderer's set.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::vec2 size_{0.4f, 0.4f};
