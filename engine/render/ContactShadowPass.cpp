@@ -36,13 +36,14 @@ const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in float v_strength;
-uniform vec3 u_tint;
+uniform vec3 u_tint;  // what a full shadow leaves of the light
 out vec4 fragColor;
 void main() {
-    float r2 = dot(v_uv, v_uv);
-    float k = clamp(1.0 - r2, 0.0, 1.0);
-    float a = v_strength * k * k;
-    fragColor = vec4(u_tint * a, a);
+    // Full darkness over the middle, a soft rim over the outer 45 %.
+    float k = clamp((1.0 - length(v_uv)) / 0.45, 0.0, 1.0);
+    float a = v_strength * k * k * (3.0 - 2.0 * k);
+    // Multiplies what lies below: toward the tint where the shadow is full.
+    fragColor = vec4(mix(vec3(1.0), u_tint, a), 1.0);
 }
 )";
 
@@ -157,7 +158,7 @@ int ContactShadowPass::Draw(const std::vector<Disc>& discs, const View& view) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
     program_->Use();

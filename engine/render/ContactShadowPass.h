@@ -1,6 +1,6 @@
 #pragma once
 // Draws every contact shadow of a frame in one draw call: a quad per shadow on the ground,
-// shaded as a soft disc that darkens what is below it toward a cool shadow tint, fading with
+// shaded as a soft disc that multiplies what is below it by a cool shadow tint, fading with
 // the object's height above the ground and with the distance fog. Needs a current GL context.
 #include <memory>
 #include <vector>
@@ -32,7 +32,7 @@ public:
         glm::vec3 cameraPosition{0.0f};
         bool fog = false;
         glm::vec2 fogRange{0.0f, 1.0f};
-        glm::vec3 tint{0.0f};
+        glm::vec3 tint{0.3f};  // what a full shadow leaves of the colour below, per channel
     };
 
     ContactShadowPass() = default;

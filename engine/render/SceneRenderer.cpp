@@ -435,7 +435,9 @@ void SceneRenderer::Draw(const RenderList& list, const Camera& camera, int targe
         shadowView.cameraPosition = frame.cameraPosition;
         shadowView.fog = frame.fog;
         shadowView.fogRange = frame.fogRange;
-        shadowView.tint = frame.ambientSky * 0.22f;
+        // A full shadow keeps about a third of the light, in the sky light's hue.
+        const float top = std::max({frame.ambientSky.r, frame.ambientSky.g, frame.ambientSky.b, 1e-3f});
+        shadowView.tint = glm::clamp(frame.ambientSky / top * 0.32f, 0.0f, 1.0f);
         stats_.shadows = shadows_.Draw(discs, shadowView);
         frame.current = nullptr;
         ++stats_.drawCalls;

@@ -52,7 +52,7 @@ Sky::Look Sky::Resolve(const DirectionalLight* sun) const {
     // The sun stands where its light comes from: against the way the light travels.
     const glm::vec3 travel = sun ? sun->Direction() : glm::vec3(0.0f);
     look.toLight = glm::dot(travel, travel) > 1e-8f ? -glm::normalize(travel) : Direction(sunElevation_, sunAzimuth_);
-    look.discColor = glm::vec3(sunColor_) * 1.4f;
+    look.discColor = glm::vec3(sunColor_) * 1.25f;
     look.discRadius = glm::radians(std::max(sunSize_, 0.0f));
     look.glow = std::clamp(sunGlow_, 0.0f, 2.0f);
     look.haze = glm::vec3(sunColor_) * (0.3f * look.glow);

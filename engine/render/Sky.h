@@ -88,7 +88,7 @@ private:
     Color horizon_{0.80f, 0.88f, 0.94f, 1.0f};
     Color ground_{0.46f, 0.48f, 0.50f, 1.0f};
     Color sunColor_{1.0f, 0.93f, 0.78f, 1.0f};
-    float sunSize_ = 2.2f;
+    float sunSize_ = 1.6f;
     float sunGlow_ = 0.8f;
     float sunElevation_ = 40.0f;
     float sunAzimuth_ = 200.0f;
@@ -99,7 +99,7 @@ private:
     float moonSize_ = 1.8f;
     float moonElevation_ = 32.0f;
     float moonAzimuth_ = 25.0f;
-    int stars_ = 260;
+    int stars_ = 600;
     bool fogFromSky_ = true;
 };
 

@@ -57,9 +57,12 @@ void main() {
     float s4 = s2 * s2;
     float s8 = s4 * s4;
     c += u_haze * s8 * (1.0 - clamp(abs(y) * 2.5, 0.0, 1.0));
-    float s64 = s8 * s8;
-    s64 *= s64;
-    c += u_discColor * u_disc.y * (0.25 * s64 + 0.5 * s64 * s64 * s64);
+    float s16 = s8 * s8;
+    float s512 = s16 * s16;
+    s512 *= s512;
+    s512 *= s512;
+    s512 *= s512;
+    c += u_discColor * u_disc.y * (0.1 * s16 + 0.45 * s512);
     float disc = smoothstep(u_disc.x - u_disc.z, u_disc.x + u_disc.z, cosAngle);
     if (disc > 0.0) {
         // The moon darkens a little toward its rim; the sun simply burns.
@@ -162,7 +165,7 @@ void SkyPass::Build() {
     hash.state = 0x2545F491u;
     for (const glm::vec3& d : directions) {
         const float k = hash.Next();
-        data.insert(data.end(), {d.x, d.y, d.z, 0.25f + 0.75f * k * k * k, k > 0.93f ? 3.0f : 2.0f});
+        data.insert(data.end(), {d.x, d.y, d.z, 0.45f + 0.55f * k * k * k, k > 0.9f ? 4.0f : 2.5f});
     }
     glGenVertexArrays(1, &starVao_);
     glBindVertexArray(starVao_);
