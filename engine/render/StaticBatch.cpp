@@ -62,18 +62,23 @@ void StaticBatch::Build() {
         return m;
     };
 
+    std::shared_ptr<Material> plain;
     using Key = std::tuple<size_t, long, long>;  // material, cell x, cell z
     std::map<Key, Group> groups;
     std::vector<MeshRenderer*> merged;
     for (MeshRenderer* r : self->GetComponentsInChildren<MeshRenderer>(false)) {
-        if (!r->Enabled() || !r->IsStatic() || r->IsBatched() || !r->SharedMaterial() || Translucent(*r->SharedMaterial())) {
+        if (!r->Enabled() || !r->IsStatic() || r->IsBatched() || (r->SharedMaterial() && Translucent(*r->SharedMaterial()))) {
             continue;
         }
         const std::shared_ptr<const Mesh> mesh = r->DrawnMesh();
         if (!mesh || mesh->Indices().empty()) {
             continue;
         }
-        const std::shared_ptr<Material> material = canonicalOf(r->SharedMaterial());
+        // A renderer without a material draws with the default one; those share one too.
+        if (!r->SharedMaterial() && !plain) {
+            plain = std::make_shared<Material>();
+        }
+        const std::shared_ptr<Material> material = canonicalOf(r->SharedMaterial() ? r->SharedMaterial() : plain);
         const size_t materialIndex =
             static_cast<size_t>(std::find(canonical.begin(), canonical.end(), material) - canonical.begin());
         const glm::mat4 world = r->GetTransform()->LocalToWorldMatrix();
