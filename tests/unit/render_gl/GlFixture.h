@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -76,6 +77,8 @@ protected:
         return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
     std::array<int, 4> Centre() const { return Pixel(kWidth / 2, kHeight / 2); }
+    // Every pixel of the last frame.
+    static std::vector<std::uint8_t> window_pixels() { return window_->GetRenderer().ReadPixels(); }
     // A renderer of a primitive at a position, scale and colour; unlit shader when asked.
     engine::MeshRenderer* Shape(engine::PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
                                 const engine::Color& color, const char* shader = "Unlit") {
