@@ -21,7 +21,11 @@ const bool registered = ComponentRegistry::Register<RenderEnvironment>("RenderEn
         .Setter("fog", &RenderEnvironment::SetFog)
         .Setter("fogColor", &RenderEnvironment::SetFogColor)
         .Setter("fogStart", &RenderEnvironment::SetFogStart)
-        .Setter("fogEnd", &RenderEnvironment::SetFogEnd);
+        .Setter("fogEnd", &RenderEnvironment::SetFogEnd)
+        .Setter("shadows", &RenderEnvironment::SetShadows)
+        .Setter("shadowDistance", &RenderEnvironment::SetShadowDistance)
+        .Setter("shadowStrength", &RenderEnvironment::SetShadowStrength)
+        .Setter("shadowResolution", &RenderEnvironment::SetShadowResolution);
 });
 }  // namespace
 }  // namespace engine

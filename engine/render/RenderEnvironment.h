@@ -6,11 +6,14 @@
 // shines — a night mission switches it off) the night colours are used instead, when set. A linear distance fog blends surfaces
 // toward the fog colour between fogStart and fogEnd (world units from the camera) — a day
 // mission's haze; with a Sky in the scene the fog takes the sky's horizon colour, so the
-// horizon reads as haze. The renderer uses the first active one of the scene, or the defaults
-// below when none.
+// horizon reads as haze. The sun casts shadows (a shadow map over what the camera sees up to
+// "shadowDistance" metres; "shadowStrength" is how much of the sunlight a shadow takes away,
+// so shadowed surfaces keep the ambient's cool light). The renderer uses the first active one
+// of the scene, or the defaults below when none.
 //
 // Template fields: "ambient", "ambientGround", "nightAmbient", "nightAmbientGround", "fog",
-// "fogColor", "fogStart", "fogEnd".
+// "fogColor", "fogStart", "fogEnd", "shadows", "shadowDistance", "shadowStrength",
+// "shadowResolution" (texels across the shadow map, 256..4096).
 #include <optional>
 
 #include <glm/vec3.hpp>
@@ -48,6 +51,16 @@ public:
     float FogEnd() const { return fogEnd_; }
     void SetFogEnd(float distance) { fogEnd_ = distance; }
 
+    // The sun's shadows: on or off, how far from the camera, how dark, how fine.
+    bool Shadows() const { return shadows_; }
+    void SetShadows(bool on) { shadows_ = on; }
+    float ShadowDistance() const { return shadowDistance_; }
+    void SetShadowDistance(float metres) { shadowDistance_ = metres; }
+    float ShadowStrength() const { return shadowStrength_; }
+    void SetShadowStrength(float strength) { shadowStrength_ = strength; }
+    int ShadowResolution() const { return shadowResolution_; }
+    void SetShadowResolution(int texels) { shadowResolution_ = texels; }
+
 private:
     static Color GroundOf(const Color& sky) { return Color(glm::vec3(sky) * 0.55f, 1.0f); }
 
@@ -59,6 +72,10 @@ private:
     Color fogColor_{0.75f, 0.84f, 0.93f, 1.0f};
     float fogStart_ = 30.0f;
     float fogEnd_ = 300.0f;
+    bool shadows_ = true;
+    float shadowDistance_ = 100.0f;
+    float shadowStrength_ = 0.85f;
+    int shadowResolution_ = 2048;
 };
 
 }  // namespace engine

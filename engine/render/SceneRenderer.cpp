@@ -52,6 +52,8 @@ struct SceneRenderer::Frame {
     std::array<glm::vec4, kMaxPointLights> pointPosition{};  // xyz, w = 1 / range²
     std::array<glm::vec3, kMaxPointLights> pointColor{};
     std::array<float, kMaxPointLights> pointRange{};
+    glm::mat4 shadowMatrix{1.0f};
+    glm::vec4 shadow{0.0f};  // on, strength, normal offset, texel
     GlProgram* current = nullptr;
 };
 
@@ -171,6 +173,8 @@ SceneRenderer::Program& SceneRenderer::ProgramFor(const Material& material, bool
         p.hazeColor = gl.Location("u_hazeColor");
         p.cutoff = gl.Location("u_cutoff");
         p.mainTexST = gl.Location("_MainTex_ST");
+        p.shadowMatrix = gl.Location("u_shadowMatrix");
+        p.shadow = gl.Location("u_shadow");
         for (const auto& [name, type] : gl.Uniforms()) {
             if (name.rfind("u_keyword", 0) == 0) {
                 p.inputs.push_back({name.substr(9), gl.Location(name), type, true});
@@ -183,6 +187,7 @@ SceneRenderer::Program& SceneRenderer::ProgramFor(const Material& material, bool
             gl.Use();
             gl.Set("_MainTex", 0);
             gl.Set("_EmissionMap", 1);
+            gl.Set("u_shadowMap", 2);
         }
     }
     return p;
@@ -246,6 +251,8 @@ void SceneRenderer::DrawItem(const Item& item, Frame& frame) {
         glUniform2fv(p.fogRange, 1, glm::value_ptr(frame.fogRange));
         glUniform3fv(p.hazeDirection, 1, glm::value_ptr(frame.hazeDirection));
         glUniform3fv(p.hazeColor, 1, glm::value_ptr(frame.hazeColor));
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(frame.shadowMatrix));
+        glUniform4fv(p.shadow, 1, glm::value_ptr(frame.shadow));
     }
     SetMaterial(p, *item.material);
     if (p.lightMask != item.lightMask) {
@@ -276,6 +283,57 @@ void SceneRenderer::DrawItem(const Item& item, Frame& frame) {
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+}
+
+bool SceneRenderer::DrawSunShadow(const RenderList& list, const Camera& camera, const RenderEnvironment& env,
+                                  Frame& frame) {
+    sun_.Fit(camera, frame.lightDirection, env.ShadowDistance(), env.ShadowResolution());
+    GLint target = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (!sun_.Begin()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        return false;
+    }
+    GlProgram& program = sun_.DepthProgram();
+    const GLint model = program.Location("u_model");
+    program.Set("u_lightViewProjection", sun_.LightViewProjection());
+    const Frustum sunView(sun_.LightViewProjection());
+    for (MeshRenderer* r : list.renderers) {
+        if (r->IsBatched()) {
+            continue;
+        }
+        std::shared_ptr<const Mesh> mesh = r->DrawnMesh();
+        if (!mesh || mesh->Indices().empty()) {
+            continue;
+        }
+        const Material* material = r->SharedMaterial() ? r->SharedMaterial().get() : defaultMaterial_.get();
+        if (material->GetRenderMode() == Material::RenderMode::Transparent ||
+            (material->GetRenderMode() == Material::RenderMode::Opaque && material->GetColor().a < 0.999f)) {
+            continue;  // see-through surfaces cast no shadow
+        }
+        const glm::mat4 world = r->GetTransform()->LocalToWorldMatrix();
+        if (!sunView.MayContain(world, mesh->BoundsMin(), mesh->BoundsMax())) {
+            continue;
+        }
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(world));
+        const GpuMesh& gpu = Upload(mesh);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
+        ++stats_.shadowCasters;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    frame.shadowMatrix = sun_.ShadowMatrix();
+    const float texels = static_cast<float>(std::clamp(env.ShadowResolution(), 256, 4096));
+    frame.shadow = glm::vec4(1.0f, std::clamp(env.ShadowStrength(), 0.0f, 1.0f), sun_.TexelWorldSize() * 0.6f,
+                             0.5f / texels);
+    ++stats_.drawCalls;
+    return true;
 }
 
 void SceneRenderer::Draw(const RenderList& list, int targetHeight) {
@@ -397,6 +455,13 @@ void SceneRenderer::Draw(const RenderList& list, const Camera& camera, int targe
         glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
+    // The sun's shadow map first (it draws into its own target and comes back).
+    if (list.light != nullptr && env.Shadows() && glm::dot(frame.lightColor, frame.lightColor) > 0.0f) {
+        DrawSunShadow(list, camera, env, frame);
+    }
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, frame.shadow.x > 0.5f ? sun_.Texture() : 0);
+
     glBindSampler(0, repeatSampler_);
     glBindSampler(1, repeatSampler_);
     boundTextures_[0] = boundTextures_[1] = 0;
@@ -464,6 +529,8 @@ void SceneRenderer::Draw(const RenderList& list, const Camera& camera, int targe
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindSampler(0, 0);
     glBindSampler(1, 0);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);

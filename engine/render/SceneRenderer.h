@@ -2,7 +2,8 @@
 // The 3D pass: draws the frame's mesh renderers through a camera. Opaque and cut-out surfaces
 // go first, sorted by shader and material (few state changes) and near to far within them;
 // then the sky behind them, the contact shadows in one draw, and the translucent surfaces far
-// to near. Renderers whose box lies outside the view are skipped; batched renderers are drawn
+// to near, and before all of them the sun's shadow map when the sun shines. Renderers whose
+// box lies outside the view are skipped; batched renderers are drawn
 // by their StaticBatch's merged meshes. Light: the scene's sun, a hemispheric ambient, the
 // distance fog (in the sky's horizon colour when there is a Sky) and up to 8 point lights,
 // the strongest near the camera, each surface getting only those that reach it. Cameras with
@@ -25,11 +26,13 @@
 #include "engine/render/ProgramCache.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SkyPass.h"
+#include "engine/render/SunShadow.h"
 
 namespace engine {
 
 class Camera;
 class Material;
+class RenderEnvironment;
 class RenderTexture;
 class TextureCache;
 
@@ -41,6 +44,7 @@ public:
         int culled = 0;      // renderers outside the view
         int pointLights = 0; // point lights used
         int shadows = 0;     // contact shadows drawn
+        int shadowCasters = 0;  // meshes drawn into the sun's shadow map
     };
     // The most point lights a frame uses.
     static constexpr int kMaxPointLights = 8;
@@ -79,7 +83,7 @@ private:
         GLint lightDirection = -1, lightColor = -1, ambientSky = -1, ambientGround = -1;
         GLint pointCount = -1, pointPosition = -1, pointColor = -1;
         GLint cameraPosition = -1, fog = -1, fogColor = -1, fogRange = -1, hazeDirection = -1, hazeColor = -1;
-        GLint cutoff = -1, mainTexST = -1;
+        GLint cutoff = -1, mainTexST = -1, shadowMatrix = -1, shadow = -1;
         struct Input {
             std::string name;
             GLint location;
@@ -99,6 +103,7 @@ private:
     void SetMaterial(Program& program, const Material& material);
     void BindTexture(int unit, GLuint texture);
     void DrawItem(const Item& item, Frame& frame);
+    bool DrawSunShadow(const RenderList& list, const Camera& camera, const RenderEnvironment& env, Frame& frame);
     void EnsureTarget(RenderTexture& texture);
 
     TextureCache& textures_;
@@ -108,6 +113,7 @@ private:
     std::set<std::string> unknownShaders_;
     std::shared_ptr<Material> defaultMaterial_;
     SkyPass sky_;
+    SunShadow sun_;
     ContactShadowPass shadows_;
     std::vector<RenderTexture*> targets_;
     GLuint repeatSampler_ = 0;

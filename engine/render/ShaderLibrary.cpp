@@ -130,14 +130,22 @@ uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 uniform vec4 _MainTex_ST;        // tiling xy, offset zw
+uniform mat4 u_shadowMatrix;     // world to the sun's shadow map (0..1)
+uniform vec4 u_shadow;           // on, strength, normal offset (m), texel (uv)
+uniform vec3 u_lightDirection;   // the way the sunlight travels
 out vec3 v_worldPos;
 out vec3 v_normal;
 out vec2 v_uv;
+out vec3 v_shadowCoord;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_worldPos = world.xyz;
     v_normal = normalize(u_normalMatrix * a_normal);
     v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    // Looked up a little off the surface, so it does not shadow itself; further off where
+    // the sunlight grazes it.
+    float grazing = 1.0 - clamp(dot(v_normal, -u_lightDirection), 0.0, 1.0);
+    v_shadowCoord = (u_shadowMatrix * vec4(world.xyz + v_normal * (u_shadow.z * (1.0 + 3.0 * grazing)), 1.0)).xyz;
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -147,6 +155,7 @@ precision highp float;
 in vec3 v_worldPos;
 in vec3 v_normal;
 in vec2 v_uv;
+in vec3 v_shadowCoord;
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform float u_keyword_EMISSION;
@@ -166,7 +175,22 @@ uniform vec2 u_fogRange;         // start, end
 uniform vec3 u_hazeDirection;    // toward the sun
 uniform vec3 u_hazeColor;        // the sun's glow in the fog
 uniform float u_cutoff;
+uniform vec4 u_shadow;           // on, strength, normal offset (m), texel (uv)
+uniform highp sampler2DShadow u_shadowMap;
 out vec4 fragColor;
+
+// How much of the sun reaches this point: four filtered looks into the shadow map, fading
+// out toward the map's edges.
+float SunVisibility() {
+    if (u_shadow.x < 0.5) return 1.0;
+    vec3 c = v_shadowCoord;
+    vec2 edge = abs(c.xy * 2.0 - 1.0);
+    float reach = max(edge.x, edge.y);
+    if (reach >= 1.0 || c.z >= 1.0) return 1.0;
+    float lit = texture(u_shadowMap, c);
+    lit = mix(lit, 1.0, smoothstep(0.85, 1.0, reach));
+    return 1.0 - u_shadow.y * (1.0 - lit);
+}
 
 // The face's own normal, so every triangle is evenly lit (the low-poly look); the vertex
 // normal only says which side faces out.
@@ -179,7 +203,9 @@ vec3 FlatNormal() {
 }
 vec3 Lighting(vec3 n) {
     vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    light += u_lightColor * max(dot(n, -u_lightDirection), 0.0);
+    float sun = max(dot(n, -u_lightDirection), 0.0);
+    if (sun > 0.0) sun *= SunVisibility();
+    light += u_lightColor * sun;
     for (int i = 0; i < 8; ++i) {
         if (i >= u_pointCount) break;
         vec3 d = u_pointPosition[i].xyz - v_worldPos;

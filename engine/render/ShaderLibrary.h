@@ -19,7 +19,8 @@
 //     _MainTex and _EmissionMap (white when the material has none), and call BaseColor()
 //     (main texture × colour), Emission() (emission texture × colour while "_EMISSION" is on,
 //     else black), FlatNormal() (the triangle's own normal), Lighting(normal) (hemispheric
-//     ambient, the sun and the point lights reaching the object) and ApplyFog(colour) (the
+//     ambient, the sun where its shadow map lets it through, and the point lights reaching
+//     the object), SunVisibility() (0 in the sun's shadow, 1 in the sun) and ApplyFog(colour) (the
 //     distance fog, with the sun's glow through it). Every mesh shader also comes in the
 //     render-mode variants "<name>#cutout" (fragments below the material's cutoff are dropped)
 //     and "<name>#blend" (premultiplied blending), built on first use.
