@@ -1,7 +1,12 @@
 #pragma once
 // A soft dark disc on the ground under its object (a person, a car), so that nothing seems to
 // float: a cheap contact shadow instead of a shadow map. The disc lies on the ground height
-// below the object, stretched by its size, and fades with the object's height above it.
+// below the object, stretched by its size and turned with the object's heading, and fades
+// (and widens) with the object's height above it, gone about four sizes up. All of a frame's
+// contact shadows draw in one call, after the opaque surfaces.
+//
+// Template fields: "size" ([across, along] half-extents in metres), "strength" (0..1),
+// "groundHeight" (the ground's world height under the object).
 #include <vector>
 
 #include <glm/vec2.hpp>

@@ -4,8 +4,9 @@
 //
 // Template fields: "mesh" ("Box", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"),
 // "material" (a resource path, shared with every other user, or an inline description, see
-// Material), and the shortcuts "color" and "emission" (an emission colour also switches the
-// "_EMISSION" keyword on), which give this renderer its own copy of the material.
+// Material), the shortcuts "color" and "emission" (an emission colour also switches the
+// "_EMISSION" keyword on), which give this renderer its own copy of the material, and
+// "static" (scenery that never moves, for a StaticBatch to merge).
 #include <memory>
 #include <optional>
 

@@ -4,6 +4,8 @@
 // strongest point lights near the camera each frame. A light tied to a material ("emissionOf")
 // shines only while that shared material's "_EMISSION" keyword is on, so night lamps light up
 // together with the glowing scenery.
+//
+// Template fields: "color", "intensity", "range" (metres), "emissionOf" (a material path).
 #include <memory>
 #include <vector>
 

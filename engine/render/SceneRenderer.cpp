@@ -143,6 +143,10 @@ SceneRenderer::Program& SceneRenderer::ProgramFor(const Material& material, bool
     if (blended && mode == Material::RenderMode::Opaque) {
         mode = Material::RenderMode::Transparent;  // an opaque material with a see-through colour
     }
+    const auto key = std::make_pair(material.ShaderName(), static_cast<int>(mode));
+    if (const auto known = variants_.find(key); known != variants_.end()) {
+        return *known->second;
+    }
     std::string base = material.ShaderName();
     if (ShaderLibrary::Find(ShaderLibrary::Kind::Mesh, base) == nullptr) {
         if (unknownShaders_.insert(base).second) {
@@ -190,6 +194,7 @@ SceneRenderer::Program& SceneRenderer::ProgramFor(const Material& material, bool
             gl.Set("u_shadowMap", 2);
         }
     }
+    variants_[key] = &p;
     return p;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -110,6 +111,7 @@ private:
     std::map<unsigned, GpuMesh> meshes_;
     ProgramCache programs_{ShaderLibrary::Kind::Mesh};
     std::map<GlProgram*, Program> byProgram_;
+    std::map<std::pair<std::string, int>, Program*> variants_;  // shader name and render mode
     std::set<std::string> unknownShaders_;
     std::shared_ptr<Material> defaultMaterial_;
     SkyPass sky_;

@@ -29,14 +29,14 @@ TEST_F(BatchAndTargetDrawTest, BatchDrawsTheSamePictureInOneCall) {
         r->SetStatic(true);
     }
     Frame();  // before the batch merges (it does at the end of its first frame)
-    const auto before = window_pixels();
+    const auto before = WindowPixels();
     EXPECT_EQ(Scene().LastStats().drawCalls, 5);
     auto* batch = street->AddComponent<engine::StaticBatch>();
     batch->SetCellSize(0.0f);  // the blocks straddle a cell edge at x = 0
     batch->Build();
     Frame();
     EXPECT_EQ(Scene().LastStats().drawCalls, 1);
-    EXPECT_EQ(window_pixels(), before);
+    EXPECT_EQ(WindowPixels(), before);
     engine::Material::Load("Materials/Glow")->EnableKeyword("_EMISSION");
     Frame();
     EXPECT_GT(Centre()[0], 240);  // the merged mesh glows with its shared material

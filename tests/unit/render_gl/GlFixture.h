@@ -78,7 +78,7 @@ protected:
     }
     std::array<int, 4> Centre() const { return Pixel(kWidth / 2, kHeight / 2); }
     // Every pixel of the last frame.
-    static std::vector<std::uint8_t> window_pixels() { return window_->GetRenderer().ReadPixels(); }
+    static std::vector<std::uint8_t> WindowPixels() { return window_->GetRenderer().ReadPixels(); }
     // A renderer of a primitive at a position, scale and colour; unlit shader when asked.
     engine::MeshRenderer* Shape(engine::PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
                                 const engine::Color& color, const char* shader = "Unlit") {

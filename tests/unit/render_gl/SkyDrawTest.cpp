@@ -69,7 +69,7 @@ TEST_F(SkyDrawTest, NightIsDarkWithStarsAndFollowsTheSun) {
     camera_->GetTransform()->SetEulerAngles({-60, 30, 0});
     // Stars are points much brighter than the sky a few pixels beside them.
     auto stars = [&] {
-        const auto pixels = window_pixels();
+        const auto pixels = WindowPixels();
         auto at = [&](int x, int y) {
             const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
             return rendergl::Brightness({pixels[i], pixels[i + 1], pixels[i + 2], 255});
