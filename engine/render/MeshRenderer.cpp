@@ -43,7 +43,8 @@ void MeshRenderer::Awake() {
 }
 
 void MeshRenderer::OnEnable() {
-    if (!seen_) {
+    if (!seen_ && !watched_) {
+        watched_ = true;
         Visibility::Watch(this);
     }
 }

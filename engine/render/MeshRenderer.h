@@ -65,6 +65,7 @@ private:
     bool seen_ = false;
     bool static_ = false;
     bool batched_ = false;
+    bool watched_ = false;  // waiting with Visibility to be seen
 };
 
 }  // namespace engine

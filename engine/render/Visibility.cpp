@@ -19,15 +19,7 @@ std::vector<Handle<MeshRenderer>>& Waiters() {
 [[maybe_unused]] const int g_hook = FrameLoop::AddHook(FramePhase::Render, [] { Visibility::DecideForMainCamera(); });
 }  // namespace
 
-void Visibility::Watch(MeshRenderer* renderer) {
-    auto& waiters = Waiters();
-    for (const Handle<MeshRenderer>& w : waiters) {
-        if (w.Get() == renderer) {
-            return;
-        }
-    }
-    waiters.emplace_back(renderer);
-}
+void Visibility::Watch(MeshRenderer* renderer) { Waiters().emplace_back(renderer); }
 
 int Visibility::Waiting() {
     int n = 0;

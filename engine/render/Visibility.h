@@ -15,7 +15,8 @@ class MeshRenderer;
 
 class Visibility {
 public:
-    // Adds a renderer to those waiting to be seen (a renderer does this when enabled).
+    // Adds a renderer to those waiting to be seen (a renderer does this once, when first
+    // enabled).
     static void Watch(MeshRenderer* renderer);
     // Tests the waiting renderers against a camera's view and sends OnBecameVisible to the
     // ones that entered it. The frame loop calls this with the main camera.
