@@ -177,6 +177,8 @@ SceneRenderer::Program& SceneRenderer::ProgramFor(const Material& material, bool
         p.hazeColor = gl.Location("u_hazeColor");
         p.cutoff = gl.Location("u_cutoff");
         p.mainTexST = gl.Location("_MainTex_ST");
+        p.mainTexture = gl.Location("u_mainTexture");
+        p.emissionTexture = gl.Location("u_emissionTexture");
         p.shadowMatrix = gl.Location("u_shadowMatrix");
         p.shadow = gl.Location("u_shadow");
         for (const auto& [name, type] : gl.Uniforms()) {
@@ -228,6 +230,8 @@ void SceneRenderer::SetMaterial(Program& p, const Material& material) {
     if (p.cutoff >= 0) {
         glUniform1f(p.cutoff, material.Cutoff());
     }
+    glUniform1f(p.mainTexture, material.MainTexture() ? 1.0f : 0.0f);
+    glUniform1f(p.emissionTexture, material.EmissionTexture() ? 1.0f : 0.0f);
     BindTexture(0, textures_.Get(material.MainTexture()));
     BindTexture(1, textures_.Get(material.EmissionTexture()));
 }

@@ -84,7 +84,7 @@ private:
         GLint lightDirection = -1, lightColor = -1, ambientSky = -1, ambientGround = -1;
         GLint pointCount = -1, pointPosition = -1, pointColor = -1;
         GLint cameraPosition = -1, fog = -1, fogColor = -1, fogRange = -1, hazeDirection = -1, hazeColor = -1;
-        GLint cutoff = -1, mainTexST = -1, shadowMatrix = -1, shadow = -1;
+        GLint cutoff = -1, mainTexST = -1, mainTexture = -1, emissionTexture = -1, shadowMatrix = -1, shadow = -1;
         struct Input {
             std::string name;
             GLint location;

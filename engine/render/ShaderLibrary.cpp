@@ -160,7 +160,9 @@ uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform float u_keyword_EMISSION;
 uniform sampler2D _MainTex;      // white when the material has none
+uniform float u_mainTexture;     // 1 when the material has a main texture
 uniform sampler2D _EmissionMap;  // white when the material has none
+uniform float u_emissionTexture; // 1 when the material has an emission texture
 uniform vec3 u_lightDirection;   // the way the sunlight travels
 uniform vec3 u_lightColor;       // colour × intensity, black without a sun
 uniform vec3 u_ambientSky;       // ambient from above
@@ -232,12 +234,14 @@ vec3 ApplyFog(vec3 c) {
 }
 // The main texture times the colour, straight (not premultiplied) alpha.
 vec4 BaseColor() {
+    if (u_mainTexture < 0.5) return _Color;
     vec4 t = texture(_MainTex, v_uv);
     t.rgb /= max(t.a, 1.0 / 255.0);
     return t * _Color;
 }
 vec3 Emission() {
     if (u_keyword_EMISSION < 0.5) return vec3(0.0);
+    if (u_emissionTexture < 0.5) return _EmissionColor.rgb;
     return texture(_EmissionMap, v_uv).rgb * _EmissionColor.rgb;
 }
 )";
