@@ -6,6 +6,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/Visibility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -129,6 +130,19 @@ TEST_F(VisibilityTest, AHookMayDestroyTheObjectsOfOtherSeenRenderers) {
     destroyer->victim = second->GetGameObject();
     Frames(1);
     EXPECT_FALSE(destroyer->victim);
+    EXPECT_EQ(engine::Visibility::Waiting(), 0);
+}
+
+TEST_F(VisibilityTest, BatchedSceneryStillCountsButNotItsMergedMesh) {
+    GameObject* street = GameObject::Create("Street");
+    auto* batch = street->AddComponent<engine::StaticBatch>();
+    SeenCounter* wall = Thing({0, 0, 10});
+    wall->GetGameObject()->SetParent(street);
+    wall->GetComponent<MeshRenderer>()->SetStatic(true);
+    batch->Build();
+    ASSERT_TRUE(wall->GetComponent<MeshRenderer>()->IsBatched());
+    Frames(1);
+    EXPECT_EQ(wall->count, 1);
     EXPECT_EQ(engine::Visibility::Waiting(), 0);
 }
 
