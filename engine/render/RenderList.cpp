@@ -23,6 +23,10 @@ void Walk(GameObject* object, RenderList& list, Camera*& firstCamera, bool insid
         if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
             list.renderers.push_back(r);
         } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+            if (cam->TargetTexture()) {
+                list.textureCameras.push_back(cam);
+                continue;
+            }
             if (list.camera == nullptr && object->Tag() == "MainCamera") {
                 list.camera = cam;
             }

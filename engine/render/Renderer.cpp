@@ -30,7 +30,7 @@ void main() { fragColor = vec4(texture(u_frame, v_uv).rgb, 1.0); }
 )";
 }  // namespace
 
-Renderer::Renderer() : ui_(textures_) {}
+Renderer::Renderer() : scene_(textures_), ui_(textures_) {}
 
 Renderer::~Renderer() {
     ReleaseTarget();
@@ -81,16 +81,17 @@ void Renderer::DrawFrame() {
     const int width = std::clamp(Screen::Width(), 1, 16384);
     const int height = std::clamp(Screen::Height(), 1, 16384);
     EnsureTarget(width, height);
+    const RenderList list = RenderList::Gather();
+    scene_.DrawToTextures(list);  // cameras that draw into textures go before the frame
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
 
-    const RenderList list = RenderList::Gather();
     const Color background = list.camera ? list.camera->BackgroundColor() : Color(0.0f, 0.0f, 0.0f, 1.0f);
     glClearColor(background.r, background.g, background.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_.Draw(list);
+    scene_.Draw(list, height);
     ui_.Draw(list, width, height, static_cast<float>(Time::UnscaledTime()));
     drawn_ = true;
     if (++frames_ % 600 == 0) {

@@ -38,6 +38,8 @@ public:
     void Present(int x, int y, int width, int height, int drawableWidth, int drawableHeight);
     // The last frame's pixels, RGBA, rows from the top of the picture down.
     std::vector<std::uint8_t> ReadPixels() const;
+    // The 3D pass (what it drew last, for benchmarks and tools).
+    const SceneRenderer& Scene() const { return scene_; }
 
 private:
     void EnsureTarget(int width, int height);
