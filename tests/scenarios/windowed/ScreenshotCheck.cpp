@@ -154,6 +154,8 @@ int Scope(int w, int h, const char* closedFile, const char* openFile) {
         return 1;
     }
     return 0;
+}
+
 size_t DistinctColours(const Picture& p) {
     std::set<long> colours;
     for (long i = 0; i < static_cast<long>(p.w) * p.h; i += 97) {
