@@ -233,15 +233,20 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
             }
             kept.insert_or_assign(key, value);
         }
+        std::size_t unnamed = 0;
         for (const std::string& key : main->damaged) {
             if (key.empty()) {
-                Log::Write("store: dropped a damaged entry of " + name + " whose key cannot be read");
+                ++unnamed;
             } else {
                 const char* outcome = main->rows.count(key) != 0 ? "; the key's other entry is sound"
                                       : kept.count(key) != 0     ? "; restored the key from the backup"
                                                                  : "; the key reads as its default";
                 Log::Write("store: ignored a damaged entry for key " + Printable(key) + " in " + name + outcome);
             }
+        }
+        if (unnamed > 0) {
+            Log::Write("store: dropped " + Count(unnamed, "damaged entry", "damaged entries") + " of " + name +
+                       (unnamed == 1 ? " whose key cannot be read" : " whose keys cannot be read"));
         }
     }
 
