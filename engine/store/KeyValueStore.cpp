@@ -4,9 +4,11 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/SaveFile.h"
+#include "engine/store/SaveSalvage.h"
 
 namespace engine {
 
@@ -203,50 +205,82 @@ void Rebuild(StoreState& s, const Failure& damage) {
     Tell(s, notice);
 }
 
-// The save at start failed its check (main holds what still read of it), or is missing while
-// its backup is there (main null): rebuild it from the trusted entries of the file, filled in
-// from the trusted entries of the backup.
+// What a save that failed its check still holds: every entry SQLite could read, filled in with
+// the entries found in the file's bytes. Keys with two different sound values there are named
+// in mixed.
+SaveFile::Rows Salvage(const fs::path& file, const SaveFile::Contents& contents, std::vector<std::string>& mixed) {
+    SaveFile::Rows rows = contents.rows;
+    SaveSalvage::Found found = SaveSalvage::Scan(file);
+    for (auto& entry : found.rows) {
+        rows.insert(std::move(entry));
+    }
+    for (std::string& key : found.mixed) {
+        if (rows.count(key) == 0) {
+            mixed.push_back(std::move(key));
+        }
+    }
+    return rows;
+}
+
+// The save at start failed its check (main holds what SQLite still read of it), or is missing
+// while its backup is there (main null): rebuild it from the trusted entries of the file, filled
+// in from the trusted entries of the backup.
 void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents* main) {
     const std::string name = s.file.string();
     std::error_code ec;
-    SaveFile::Contents backup;
+    SaveFile::Rows backup;
     if (fs::exists(s.backup, ec)) {
+        SaveFile::Contents contents;
         SaveFile copy;
         try {
             copy.OpenForReading(s.backup);
-            backup = copy.ReadAll();
+            contents = copy.ReadAll();
         } catch (const Failure& failure) {
-            backup.problem = failure.message;
+            contents.problem = failure.message;
         }
-        if (!backup.problem.empty()) {
-            Log::Write("store: the backup " + s.backup.string() + " is damaged too (" + backup.problem + "); " +
-                       Count(backup.rows.size(), "entry", "entries") + " of it still read");
+        copy.Close(true);
+        if (contents.problem.empty()) {
+            backup = std::move(contents.rows);
+        } else {
+            std::vector<std::string> mixed;
+            backup = Salvage(s.backup, contents, mixed);
+            Log::Write("store: the backup " + s.backup.string() + " is damaged too (" + contents.problem + "); " +
+                       Count(backup.size(), "entry", "entries") + " of it still read");
         }
     }
 
-    std::unordered_map<std::string, Value> kept = std::move(backup.rows);
+    std::unordered_map<std::string, Value> kept = backup;
     std::size_t fromBackup = kept.size();
     if (main != nullptr) {
-        for (const auto& [key, value] : main->rows) {
+        std::vector<std::string> mixed;
+        const SaveFile::Rows rows = Salvage(s.file, *main, mixed);
+        for (const auto& [key, value] : rows) {
             if (kept.count(key) != 0) {
                 --fromBackup;
             }
             kept.insert_or_assign(key, value);
         }
+        // One line for each damaged entry, naming its key and what became of it.
+        auto outcome = [&](const std::string& key) {
+            return main->rows.count(key) != 0 ? "; the key's other entry is sound"
+                   : rows.count(key) != 0     ? "; recovered the key from the file's bytes"
+                   : kept.count(key) != 0     ? "; restored the key from the backup"
+                                              : "; the key reads as its default";
+        };
         std::size_t unnamed = 0;
         for (const std::string& key : main->damaged) {
             if (key.empty()) {
                 ++unnamed;
             } else {
-                const char* outcome = main->rows.count(key) != 0 ? "; the key's other entry is sound"
-                                      : kept.count(key) != 0     ? "; restored the key from the backup"
-                                                                 : "; the key reads as its default";
-                Log::Write("store: ignored a damaged entry for key " + Printable(key) + " in " + name + outcome);
+                Log::Write("store: ignored a damaged entry for key " + Printable(key) + " in " + name + outcome(key));
             }
         }
         if (unnamed > 0) {
             Log::Write("store: dropped " + Count(unnamed, "damaged entry", "damaged entries") + " of " + name +
                        (unnamed == 1 ? " whose key cannot be read" : " whose keys cannot be read"));
+        }
+        for (const std::string& key : mixed) {
+            Log::Write("store: found two different values for key " + Printable(key) + " in " + name + outcome(key));
         }
     }
 
@@ -354,10 +388,12 @@ void KeyValueStore::Open(const fs::path& dataDir) {
 
     SaveFile::Contents contents;
     std::string problem;
+    // Read before SQLite replays the log and drops whatever follows a damaged frame.
+    const auto logDamage = SaveSalvage::LogDamage(s.file);
     try {
         s.save.Open(s.file, false);
         contents = s.save.ReadAll();
-        problem = contents.problem;
+        problem = contents.problem.empty() && logDamage ? *logDamage : contents.problem;
         if (problem.empty()) {
             s.save.StartWriting();
         }
