@@ -244,8 +244,8 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
         } else {
             std::vector<std::string> mixed;
             backup = Salvage(s.backup, contents, mixed);
-            Log::Write("store: the backup " + s.backup.string() + " is damaged too (" + contents.problem + "); " +
-                       Count(backup.size(), "entry", "entries") + " of it still read");
+            Log::Write("store: the backup " + s.backup.string() + " is damaged too (" + Printable(contents.problem) +
+                       "); " + Count(backup.size(), "entry", "entries") + " of it still read");
         }
     }
 
@@ -295,15 +295,16 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
     if (main != nullptr) {
         aside = MoveAside(s.file);
         if (aside.empty()) {
-            Log::Write("store: " + name + " is damaged (" + problem + ") and could not be moved aside; kept " +
-                       Count(s.values.size(), "key", "keys") + " in memory only");
+            Log::Write("store: " + name + " is damaged (" + Printable(problem) +
+                       ") and could not be moved aside; kept " + Count(s.values.size(), "key", "keys") +
+                       " in memory only");
             notice.unsaved = true;
             Tell(s, notice);
             return;
         }
     }
     const std::string keptText =
-        main != nullptr ? " is damaged (" + problem + "); moved it to " + aside.string() + " and kept " +
+        main != nullptr ? " is damaged (" + Printable(problem) + "); moved it to " + aside.string() + " and kept " +
                               Count(s.values.size(), "key", "keys") +
                               (fromBackup > 0 ? " (" + std::to_string(fromBackup) + " from the backup)" : "")
                         : " is missing; restored " + Count(s.values.size(), "key", "keys") + " from the backup";
@@ -403,7 +404,8 @@ void KeyValueStore::Open(const fs::path& dataDir) {
             // Another program holds the file, or the disk is full: leave the file as it is.
             s.save.Close(true);
             s.values = std::move(contents.rows);
-            Log::Write("store: cannot use " + name + " now (" + problem + "); the game's data stays in memory only");
+            Log::Write("store: cannot use " + name + " now (" + Printable(problem) +
+                       "); the game's data stays in memory only");
             TellUnsaved(s);
             return;
         }
