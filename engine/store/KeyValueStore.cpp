@@ -23,9 +23,17 @@ using Failure = SaveFile::Failure;
 // not saving (about two seconds of play).
 constexpr int kFailedCommitsBeforeNotice = 120;
 
+// A value in memory, and whether it changed since the last commit.
+struct Slot {
+    Value value;
+    bool pending = false;
+};
+
 struct StoreState {
-    std::unordered_map<std::string, Value> values;
-    std::unordered_set<std::string> dirty;  // keys written or deleted since the last commit
+    std::unordered_map<std::string, Slot> values;
+    // Keys written (each once) or deleted since the last commit, in order; a list rather than a
+    // set, so that a frame's writes allocate nothing once the list has grown.
+    std::vector<std::string> pending;
     bool clearAll = false;                  // DeleteAll since the last commit
     bool markChecked = false;               // the next commit completes an old save's checksums
     std::unordered_set<std::string> mismatchReported;
@@ -40,6 +48,44 @@ struct StoreState {
 StoreState& State() {
     static StoreState state;
     return state;
+}
+
+// Replaces the values in memory with rows read from a file, none of them pending.
+void Load(StoreState& s, SaveFile::Rows rows) {
+    s.values.clear();
+    s.pending.clear();
+    for (auto& [key, value] : rows) {
+        s.values.emplace(key, Slot{std::move(value), false});
+    }
+}
+
+// Marks a key to be written (or removed, when it holds nothing) by the next commit.
+void MarkPending(StoreState& s, const std::string& key, Slot* slot) {
+    if (slot == nullptr || !slot->pending) {
+        if (slot != nullptr) {
+            slot->pending = true;
+        }
+        s.pending.push_back(key);
+    }
+}
+
+// Every key in memory to be written by the next commit (a new file).
+void MarkAllPending(StoreState& s) {
+    s.pending.clear();
+    for (auto& [key, slot] : s.values) {
+        slot.pending = false;
+        MarkPending(s, key, &slot);
+    }
+}
+
+// Forgets the pending changes (they were committed, or there is no file to commit them to).
+void ClearPending(StoreState& s) {
+    for (const std::string& key : s.pending) {
+        if (const auto it = s.values.find(key); it != s.values.end()) {
+            it->second.pending = false;
+        }
+    }
+    s.pending.clear();
 }
 
 const char* KindName(std::size_t index) {
@@ -129,9 +175,14 @@ void WritePending(StoreState& s) {
         if (s.clearAll) {
             s.save.Clear();
         }
-        for (const std::string& key : s.dirty) {
+        for (const std::string& key : s.pending) {
             const auto it = s.values.find(key);
-            s.save.Write(key, it == s.values.end() ? nullptr : &it->second);
+            if (it == s.values.end()) {
+                s.save.Write(key, nullptr);
+            } else {
+                s.save.Write(key, &it->second.value);
+                it->second.pending = false;
+            }
         }
         if (s.markChecked) {
             s.save.MarkChecked();
@@ -139,9 +190,15 @@ void WritePending(StoreState& s) {
         s.save.Commit();
     } catch (const Failure&) {
         s.save.Rollback();
+        // Nothing reached the file: every key stays pending.
+        for (const std::string& key : s.pending) {
+            if (const auto it = s.values.find(key); it != s.values.end()) {
+                it->second.pending = true;
+            }
+        }
         throw;
     }
-    s.dirty.clear();
+    s.pending.clear();
     s.clearAll = false;
     s.markChecked = false;
 }
@@ -152,19 +209,20 @@ std::optional<std::string> WriteFresh(StoreState& s) {
     RemoveLeftovers(s.file);
     try {
         s.save.Open(s.file, true);
-        s.dirty.clear();
-        for (const auto& entry : s.values) {
-            s.dirty.insert(entry.first);
-        }
+        MarkAllPending(s);
         s.clearAll = false;
         s.markChecked = false;
         WritePending(s);
-        s.save.Checkpoint();
-        SaveFile::SyncToDisk(s.file);
+        if (!s.values.empty()) {
+            // Rebuilt from what was saved: make it safe from a power loss at once. (A new
+            // player's empty save has nothing to lose yet.)
+            s.save.Checkpoint();
+            SaveFile::SyncToDisk(s.file);
+        }
         return std::nullopt;
     } catch (const Failure& failure) {
         s.save.Close(true);
-        s.dirty.clear();
+        ClearPending(s);
         return failure.message;
     }
 }
@@ -289,7 +347,7 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
     notice.lost = main == nullptr;
     notice.restored = static_cast<int>(kept.size());
     notice.fromBackup = static_cast<int>(fromBackup);
-    s.values = std::move(kept);
+    Load(s, std::move(kept));
 
     fs::path aside;
     if (main != nullptr) {
@@ -321,9 +379,10 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
 
 void Put(const std::string& key, Value value) {
     StoreState& s = State();
-    s.values.insert_or_assign(key, std::move(value));
+    Slot& slot = s.values[key];
+    slot.value = std::move(value);
     if (s.save.IsOpen()) {
-        s.dirty.insert(key);
+        MarkPending(s, key, &slot);
     }
 }
 
@@ -335,11 +394,11 @@ const T* Find(const std::string& key, const char* wanted) {
     if (it == s.values.end()) {
         return nullptr;
     }
-    if (const T* found = std::get_if<T>(&it->second)) {
+    if (const T* found = std::get_if<T>(&it->second.value)) {
         return found;
     }
     if (s.mismatchReported.insert(key).second) {
-        Log::Write("store: key " + key + " holds " + KindName(it->second.index()) + ", read as " + wanted +
+        Log::Write("store: key " + key + " holds " + KindName(it->second.value.index()) + ", read as " + wanted +
                    "; using the default");
     }
     return nullptr;
@@ -353,7 +412,7 @@ void KeyValueStore::Open(const fs::path& dataDir) {
         Close();
     }
     s.values.clear();
-    s.dirty.clear();
+    s.pending.clear();
     s.clearAll = false;
     s.markChecked = false;
     s.mismatchReported.clear();
@@ -403,7 +462,7 @@ void KeyValueStore::Open(const fs::path& dataDir) {
         if (SaveFile::IsTransient(failure.code)) {
             // Another program holds the file, or the disk is full: leave the file as it is.
             s.save.Close(true);
-            s.values = std::move(contents.rows);
+            Load(s, std::move(contents.rows));
             Log::Write("store: cannot use " + name + " now (" + Printable(problem) +
                        "); the game's data stays in memory only");
             TellUnsaved(s);
@@ -411,9 +470,12 @@ void KeyValueStore::Open(const fs::path& dataDir) {
         }
     }
     if (problem.empty()) {
-        s.values = std::move(contents.rows);
+        Load(s, std::move(contents.rows));
         // A save from before checksums gains them, every entry at once, with the next commit.
-        s.dirty.insert(contents.unchecked.begin(), contents.unchecked.end());
+        for (const std::string& key : contents.unchecked) {
+            const auto it = s.values.find(key);
+            MarkPending(s, key, it == s.values.end() ? nullptr : &it->second);
+        }
         s.markChecked = contents.oldFormat;
         MakeBackup(s);
         return;
@@ -428,11 +490,12 @@ void KeyValueStore::Close() {
         return;
     }
     Checkpoint();
-    if (s.save.IsOpen() && (!s.dirty.empty() || s.clearAll)) {
-        Log::Write("store: closed " + s.file.string() + " with " + std::to_string(s.dirty.size()) + " changes unsaved");
+    if (s.save.IsOpen() && (!s.pending.empty() || s.clearAll)) {
+        Log::Write("store: closed " + s.file.string() + " with " + std::to_string(s.pending.size()) +
+                   " changes unsaved");
     }
     s.save.Close();
-    s.dirty.clear();
+    ClearPending(s);
     s.clearAll = false;
     s.markChecked = false;
 }
@@ -465,21 +528,20 @@ bool KeyValueStore::HasKey(const std::string& key) { return State().values.count
 KeyValueStore::Kind KeyValueStore::KindOf(const std::string& key) {
     const StoreState& s = State();
     const auto it = s.values.find(key);
-    return it == s.values.end() ? Kind::Missing : static_cast<Kind>(it->second.index() + 1);
+    return it == s.values.end() ? Kind::Missing : static_cast<Kind>(it->second.value.index() + 1);
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
     StoreState& s = State();
-    s.values.erase(key);
-    if (s.save.IsOpen()) {
-        s.dirty.insert(key);
+    if (s.values.erase(key) != 0 && s.save.IsOpen()) {
+        MarkPending(s, key, nullptr);
     }
 }
 
 void KeyValueStore::DeleteAll() {
     StoreState& s = State();
     s.values.clear();
-    s.dirty.clear();
+    s.pending.clear();
     s.mismatchReported.clear();
     s.clearAll = s.save.IsOpen();
 }
@@ -487,11 +549,11 @@ void KeyValueStore::DeleteAll() {
 void KeyValueStore::Commit() {
     StoreState& s = State();
     if (!s.save.IsOpen()) {
-        s.dirty.clear();
+        ClearPending(s);
         s.clearAll = false;
         return;
     }
-    if (s.dirty.empty() && !s.clearAll && !s.markChecked) {
+    if (s.pending.empty() && !s.clearAll && !s.markChecked) {
         return;
     }
     try {

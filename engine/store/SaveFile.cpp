@@ -27,22 +27,31 @@ constexpr int kCheckedVersion = 1;
 // How long a call waits for another program's lock on the file before it fails.
 constexpr int kBusyMilliseconds = 50;
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+// The checksum mixes eight bytes at a time: state = (state xor word) × an odd constant. Each
+// step is one-to-one in the state, so a change of any single byte always changes the result.
+constexpr std::uint64_t kSumStart = 14695981039346656037ull;
+constexpr std::uint64_t kSumFactor = 0x9E3779B97F4A7C15ull;
 
-void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
+void MixWord(std::uint64_t& sum, std::uint64_t word) { sum = (sum ^ word) * kSumFactor; }
+
+void Mix(std::uint64_t& sum, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
+    std::uint64_t word = 0;
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= kFnvPrime;
+        word |= std::uint64_t{bytes[i]} << (8 * filled);
+        if (++filled == 8) {
+            MixWord(sum, word);
+            word = 0;
+            filled = 0;
+        }
+    }
+    if (filled > 0) {
+        MixWord(sum, word);
     }
 }
 
-void Mix32(std::uint64_t& hash, std::uint32_t value) {
-    const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-    Mix(hash, bytes, sizeof bytes);
-}
+void Mix32(std::uint64_t& sum, std::uint32_t value) { MixWord(sum, value); }
 
 // A float's bits as the file gives them back: SQLite keeps no sign on zero and stores NaN as
 // NULL, so every zero and every NaN checks as one value.
@@ -108,7 +117,7 @@ bool ReadValue(sqlite3_stmt* statement, std::int64_t kind, bool checked, SaveFil
 SaveFile::~SaveFile() { Close(); }
 
 std::int64_t SaveFile::Checksum(const std::string& key, const Value& value) {
-    std::uint64_t hash = kFnvOffset;
+    std::uint64_t hash = kSumStart;
     Mix32(hash, static_cast<std::uint32_t>(key.size()));
     Mix(hash, key.data(), key.size());
     Mix32(hash, static_cast<std::uint32_t>(value.index() + 1));
@@ -161,7 +170,7 @@ void SaveFile::Prepare(const char* sql, sqlite3_stmt** statement) {
     }
 }
 
-void SaveFile::Step(sqlite3_stmt* statement, const std::string& what) {
+void SaveFile::Step(sqlite3_stmt* statement, const std::string* key) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
         sqlite3_reset(statement);
@@ -169,8 +178,8 @@ void SaveFile::Step(sqlite3_stmt* statement, const std::string& what) {
     }
     Failure failure = LastFailure(rc);
     sqlite3_reset(statement);
-    if (!what.empty()) {
-        failure.message = what + ": " + failure.message;
+    if (key != nullptr) {
+        failure.message = "writing key " + *key + ": " + failure.message;
     }
     throw failure;
 }
@@ -456,7 +465,7 @@ void SaveFile::Begin() {
     if (begin_ == nullptr) {
         PrepareWrites();
     }
-    Step(begin_, "");
+    Step(begin_, nullptr);
 }
 
 void SaveFile::Write(const std::string& key, const Value* value) {
@@ -474,14 +483,14 @@ void SaveFile::Write(const std::string& key, const Value* value) {
         }
         sqlite3_bind_int64(statement, 4, Checksum(key, *value));
     }
-    Step(statement, "writing key " + key);
+    Step(statement, &key);
 }
 
 void SaveFile::Clear() { Exec("DELETE FROM kv"); }
 
 void SaveFile::MarkChecked() { Exec(("PRAGMA user_version=" + std::to_string(kCheckedVersion)).c_str()); }
 
-void SaveFile::Commit() { Step(commit_, ""); }
+void SaveFile::Commit() { Step(commit_, nullptr); }
 
 void SaveFile::Rollback() {
     if (db_ != nullptr && !sqlite3_get_autocommit(db_)) {

@@ -42,7 +42,8 @@ public:
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    // The checksum kept with an entry: 64-bit FNV-1a over the key, the kind and the value.
+    // The checksum kept with an entry: 64 bits over the key, the kind and the value; any change
+    // of a single byte changes it.
     static std::int64_t Checksum(const std::string& key, const Value& value);
     // Failures that say nothing about the file itself (a lock, a full disk, a refused write),
     // after which the same file may well work again.
@@ -93,7 +94,8 @@ public:
 private:
     void Exec(const char* sql);
     void Prepare(const char* sql, sqlite3_stmt** statement);
-    void Step(sqlite3_stmt* statement, const std::string& what);
+    // Runs a prepared statement to its end; a failure names the key written, if any.
+    void Step(sqlite3_stmt* statement, const std::string* key);
     Failure LastFailure(int code) const;
     void PrepareWrites();
     // Makes an old save (no checksum column) able to hold checksums.
