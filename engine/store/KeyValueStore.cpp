@@ -471,6 +471,12 @@ void KeyValueStore::Open(const fs::path& dataDir) {
     }
     if (problem.empty()) {
         Load(s, std::move(contents.rows));
+        // Commits that a crash left in the log reach the disk now, not at the next pause.
+        try {
+            s.save.Checkpoint();
+        } catch (const Failure& failure) {
+            Log::Write("store: could not sync " + name + " to the disk (" + failure.message + ")");
+        }
         // A save from before checksums gains them, every entry at once, with the next commit.
         for (const std::string& key : contents.unchecked) {
             const auto it = s.values.find(key);
