@@ -20,7 +20,7 @@ using Value = SaveFile::Value;
 using Failure = SaveFile::Failure;
 
 // Commits in a row that may fail for a passing reason before the player is told the game is
-// not saving (about two seconds of play).
+// not saving (a few seconds of play).
 constexpr int kFailedCommitsBeforeNotice = 120;
 
 // A value in memory, and whether it changed since the last commit.
