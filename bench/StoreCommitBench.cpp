@@ -172,3 +172,26 @@ void BM_StoreCommitAgainstBare(benchmark::State& state) {
 BENCHMARK(BM_StoreCommitAgainstBare)->Arg(1)->Arg(10)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+// A start on an existing save of a hundred keys: the check of the whole file, the load, the
+// checkpoint and the backup (with its syncs), then the close.
+void BM_OpenCheckedSave(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    const fs::path dir = TempFolder("openbench");
+    KeyValueStore::Open(dir);
+    for (int i = 0; i < 100; ++i) {
+        KeyValueStore::SetInt("Key" + std::to_string(i), i);
+    }
+    KeyValueStore::Close();
+    for (auto _ : state) {
+        KeyValueStore::Open(dir);
+        KeyValueStore::Close();
+    }
+    KeyValueStore::DeleteAll();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_OpenCheckedSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
