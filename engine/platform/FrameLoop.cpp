@@ -26,6 +26,7 @@ std::deque<Hook>& Hooks() {
 }
 int g_nextHook = 1;
 double g_accumulator = 0.0;
+bool g_paused = false;  // the time scale was 0 at the end of the last frame
 
 void RunPhase(FramePhase phase) {
     // By index and up to the count at the start: a hook may add hooks (they run from the next
@@ -94,7 +95,15 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
     world.FlushDestroyed();
     SceneManager::EndFrame();
     RunPhase(FramePhase::Render);
-    KeyValueStore::Commit();
+    // The frame that pauses the game (time scale 0) also makes the save safe from a power loss,
+    // while the player is least likely to notice the sync.
+    const bool paused = Time::TimeScale() == 0.0f;
+    if (paused && !g_paused) {
+        KeyValueStore::Checkpoint();
+    } else {
+        KeyValueStore::Commit();
+    }
+    g_paused = paused;
 }
 
 void FrameLoop::Shutdown() {
@@ -104,6 +113,9 @@ void FrameLoop::Shutdown() {
     KeyValueStore::Commit();
 }
 
-void FrameLoop::Reset() { g_accumulator = 0.0; }
+void FrameLoop::Reset() {
+    g_accumulator = 0.0;
+    g_paused = false;
+}
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // callbacks, scene load progress); starts; fixed steps of Time::FixedDeltaTime() of scaled time
 // by an accumulator (none while the time scale is 0); per-frame hooks; delayed calls and routines;
 // tweens; late hooks; end-of-frame waits; deferred destruction; scene switch; drawing; and the
-// store's commit of the frame's writes. Engine systems (tweens, physics, UI events, drawing)
-// plug into their phase with AddHook.
+// store's commit of the frame's writes (a checkpoint, on the frame that pauses the game). Engine
+// systems (tweens, physics, UI events, drawing) plug into their phase with AddHook.
 #include <functional>
 
 namespace engine {
