@@ -231,7 +231,7 @@ void MakeBackup(StoreState& s) {
     try {
         s.save.BackupTo(s.backup);
     } catch (const Failure& failure) {
-        Log::Write("store: could not back up " + s.file.string() + " to " + s.backup.string() + " (" +
+        Log::Warn("store: could not back up " + s.file.string() + " to " + s.backup.string() + " (" +
                    failure.message + "); the previous backup stays");
     }
 }
@@ -246,18 +246,18 @@ void Rebuild(StoreState& s, const Failure& damage) {
     notice.restored = static_cast<int>(s.values.size());
     const fs::path aside = MoveAside(s.file);
     if (aside.empty()) {
-        Log::Write("store: " + name + " failed (" + damage.message +
+        Log::Warn("store: " + name + " failed (" + damage.message +
                    ") and could not be moved aside; the game's data stays in memory only");
         notice.unsaved = true;
         Tell(s, notice);
         return;
     }
     if (const auto failed = WriteFresh(s)) {
-        Log::Write("store: " + name + " failed (" + damage.message + "); moved it to " + aside.string() +
+        Log::Warn("store: " + name + " failed (" + damage.message + "); moved it to " + aside.string() +
                    " and a fresh save failed (" + *failed + "); the game's data stays in memory only");
         notice.unsaved = true;
     } else {
-        Log::Write("store: " + name + " failed (" + damage.message + "); moved it to " + aside.string() +
+        Log::Warn("store: " + name + " failed (" + damage.message + "); moved it to " + aside.string() +
                    " and saved the game's " + Count(s.values.size(), "key", "keys") + " afresh");
     }
     Tell(s, notice);
@@ -302,7 +302,7 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
         } else {
             std::vector<std::string> mixed;
             backup = Salvage(s.backup, contents, mixed);
-            Log::Write("store: the backup " + s.backup.string() + " is damaged too (" + Printable(contents.problem) +
+            Log::Warn("store: the backup " + s.backup.string() + " is damaged too (" + Printable(contents.problem) +
                        "); " + Count(backup.size(), "entry", "entries") + " of it still read");
         }
     }
@@ -330,15 +330,15 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
             if (key.empty()) {
                 ++unnamed;
             } else {
-                Log::Write("store: ignored a damaged entry for key " + Printable(key) + " in " + name + outcome(key));
+                Log::Warn("store: ignored a damaged entry for key " + Printable(key) + " in " + name + outcome(key));
             }
         }
         if (unnamed > 0) {
-            Log::Write("store: dropped " + Count(unnamed, "damaged entry", "damaged entries") + " of " + name +
+            Log::Warn("store: dropped " + Count(unnamed, "damaged entry", "damaged entries") + " of " + name +
                        (unnamed == 1 ? " whose key cannot be read" : " whose keys cannot be read"));
         }
         for (const std::string& key : mixed) {
-            Log::Write("store: found two different values for key " + Printable(key) + " in " + name + outcome(key));
+            Log::Warn("store: found two different values for key " + Printable(key) + " in " + name + outcome(key));
         }
     }
 
@@ -353,7 +353,7 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
     if (main != nullptr) {
         aside = MoveAside(s.file);
         if (aside.empty()) {
-            Log::Write("store: " + name + " is damaged (" + Printable(problem) +
+            Log::Warn("store: " + name + " is damaged (" + Printable(problem) +
                        ") and could not be moved aside; kept " + Count(s.values.size(), "key", "keys") +
                        " in memory only");
             notice.unsaved = true;
@@ -367,11 +367,11 @@ void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents
                               (fromBackup > 0 ? " (" + std::to_string(fromBackup) + " from the backup)" : "")
                         : " is missing; restored " + Count(s.values.size(), "key", "keys") + " from the backup";
     if (const auto failed = WriteFresh(s)) {
-        Log::Write("store: " + name + keptText + ", but a fresh save failed (" + *failed +
+        Log::Warn("store: " + name + keptText + ", but a fresh save failed (" + *failed +
                    "); the game's data stays in memory only");
         notice.unsaved = true;
     } else {
-        Log::Write("store: " + name + keptText + " in a fresh save");
+        Log::Warn("store: " + name + keptText + " in a fresh save");
         MakeBackup(s);
     }
     Tell(s, notice);
@@ -398,7 +398,7 @@ const T* Find(const std::string& key, const char* wanted) {
         return found;
     }
     if (s.mismatchReported.insert(key).second) {
-        Log::Write("store: key " + key + " holds " + KindName(it->second.value.index()) + ", read as " + wanted +
+        Log::Warn("store: key " + key + " holds " + KindName(it->second.value.index()) + ", read as " + wanted +
                    "; using the default");
     }
     return nullptr;
@@ -426,7 +426,7 @@ void KeyValueStore::Open(const fs::path& dataDir) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
-        Log::Write("store: cannot create the data folder " + dataDir.string() + " (" + ec.message() +
+        Log::Warn("store: cannot create the data folder " + dataDir.string() + " (" + ec.message() +
                    "); the game's data stays in memory only");
         TellUnsaved(s);
         return;
@@ -440,7 +440,7 @@ void KeyValueStore::Open(const fs::path& dataDir) {
         }
         // A new player.
         if (const auto failed = WriteFresh(s)) {
-            Log::Write("store: cannot create " + name + " (" + *failed + "); the game's data stays in memory only");
+            Log::Warn("store: cannot create " + name + " (" + *failed + "); the game's data stays in memory only");
             TellUnsaved(s);
         }
         return;
@@ -463,7 +463,7 @@ void KeyValueStore::Open(const fs::path& dataDir) {
             // Another program holds the file, or the disk is full: leave the file as it is.
             s.save.Close(true);
             Load(s, std::move(contents.rows));
-            Log::Write("store: cannot use " + name + " now (" + Printable(problem) +
+            Log::Warn("store: cannot use " + name + " now (" + Printable(problem) +
                        "); the game's data stays in memory only");
             TellUnsaved(s);
             return;
@@ -475,7 +475,7 @@ void KeyValueStore::Open(const fs::path& dataDir) {
         try {
             s.save.Checkpoint();
         } catch (const Failure& failure) {
-            Log::Write("store: could not sync " + name + " to the disk (" + failure.message + ")");
+            Log::Warn("store: could not sync " + name + " to the disk (" + failure.message + ")");
         }
         // A save from before checksums gains them, every entry at once, with the next commit.
         for (const std::string& key : contents.unchecked) {
@@ -497,7 +497,7 @@ void KeyValueStore::Close() {
     }
     Checkpoint();
     if (s.save.IsOpen() && (!s.pending.empty() || s.clearAll)) {
-        Log::Write("store: closed " + s.file.string() + " with " + std::to_string(s.pending.size()) +
+        Log::Warn("store: closed " + s.file.string() + " with " + std::to_string(s.pending.size()) +
                    " changes unsaved");
     }
     s.save.Close();
@@ -567,7 +567,7 @@ void KeyValueStore::Commit() {
         s.failedCommits = 0;
         if (s.failing) {
             s.failing = false;
-            Log::Write("store: saving to " + s.file.string() + " works again");
+            Log::Warn("store: saving to " + s.file.string() + " works again");
         }
     } catch (const Failure& failure) {
         if (!SaveFile::IsTransient(failure.code)) {
@@ -576,7 +576,7 @@ void KeyValueStore::Commit() {
         }
         if (!s.failing) {
             s.failing = true;
-            Log::Write("store: could not save to " + s.file.string() + " (" + failure.message +
+            Log::Warn("store: could not save to " + s.file.string() + " (" + failure.message +
                        "); keeping the changes in memory and trying again at the next commit");
         }
         if (++s.failedCommits == kFailedCommitsBeforeNotice) {
@@ -597,7 +597,7 @@ void KeyValueStore::Checkpoint() {
         if (!SaveFile::IsTransient(failure.code)) {
             Rebuild(s, failure);
         } else {
-            Log::Write("store: could not sync " + s.file.string() + " to the disk (" + failure.message +
+            Log::Warn("store: could not sync " + s.file.string() + " to the disk (" + failure.message +
                        "); its last commits survive a crash of the game but not yet a power loss");
         }
     }

@@ -37,7 +37,7 @@ std::set<std::string>& ReportedKeys() {
 // key's range), once per key and run.
 void ReportDamaged(const std::string& key, const std::string& text) {
     if (ReportedKeys().insert(key).second) {
-        engine::Log::Write("damaged stored value for key " + key + ": \"" + text + "\"; using the default");
+        engine::Log::Warn("damaged stored value for key " + key + ": \"" + text + "\"; using the default");
     }
 }
 
@@ -172,7 +172,7 @@ void DataManager::SetCoins(double value) {
 
 void DataManager::ChangeCoins(double num) {
     if (std::isnan(num)) {
-        engine::Log::Write("ignored a change of the coins by an amount that is not a number");
+        engine::Log::Warn("ignored a change of the coins by an amount that is not a number");
         return;
     }
     if (num > 0) {
