@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ads/OrvaneSdk.h"
+#include "engine/render/Visibility.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -68,6 +74,10 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
     Time::BeginFrame(unscaledSeconds);
     Input::BeginFrame();
     SceneManager::BeginFrame();
+    // The engine's own systems take their turns here, in frame order; hooks added by the game
+    // or a window follow the system of their phase.
+    AudioEngine::FrameStart();
+    OrvaneSdk::getInstance().frameStart();
     RunPhase(FramePhase::FrameStart);
     world.RunStarts();
 
@@ -82,18 +92,22 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
             ~FixedStepScope() { Time::SetInFixedStep(false); }
         } scope;
         world.RunFixedUpdate();
+        PhysicsWorld::Get().StepContacts();
         RunPhase(FramePhase::FixedStep);
     }
 
     world.RunStarts();
+    EventSystem::Process();
     RunPhase(FramePhase::PreUpdate);
     world.RunUpdate();
     Scheduler::RunTimers();
+    TweenManager::Update();
     RunPhase(FramePhase::Tweens);
     world.RunLateUpdate();
     Scheduler::RunEndOfFrame();
     world.FlushDestroyed();
     SceneManager::EndFrame();
+    Visibility::DecideForMainCamera();
     RunPhase(FramePhase::Render);
     // The frame that pauses the game (time scale 0) also makes the save safe from a power loss,
     // while the player is least likely to notice the sync.

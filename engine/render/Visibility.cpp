@@ -15,8 +15,6 @@ std::vector<Handle<MeshRenderer>>& Waiters() {
     return waiters;
 }
 
-// Decided in the drawing phase, before the window's drawing hook (added later, at run time).
-[[maybe_unused]] const int g_hook = FrameLoop::AddHook(FramePhase::Render, [] { Visibility::DecideForMainCamera(); });
 }  // namespace
 
 void Visibility::Watch(MeshRenderer* renderer) { Waiters().emplace_back(renderer); }

@@ -57,10 +57,8 @@ TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenOnLaterFrames) {
 }
 
 TEST_F(RoutineTest, EndOfFrameWaitResumesAfterUpdateAndTweensOfTheSameFrame) {
-    const int tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [this] {
-        log_.push_back("Tweens");
-        engine::TweenManager::Update();
-    });
+    // Marks the tween phase (the tweens themselves step just before it).
+    const int tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [this] { log_.push_back("Tweens"); });
     engine::Transform* moved = GameObject::Create("Moved")->GetTransform();
     engine::Tweens::LocalMoveX(moved, 30.0f, 1.0f).SetEase(engine::Ease::Linear);
     float xAtEndOfFrame = -1.0f;
