@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AssetsLocation.h"
 #include "app/ScriptRunner.h"
 #include "engine/platform/ads/AdOverlayPresenter.h"
 #include "engine/platform/ads/OrvaneSdk.h"
@@ -21,10 +22,6 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/resources/AssetError.h"
 #include "engine/scene/SceneManager.h"
-
-#ifndef SCOPEFORGE_ASSETS_DIR
-#define SCOPEFORGE_ASSETS_DIR "assets"
-#endif
 
 namespace {
 
@@ -58,7 +55,7 @@ struct Options {
     bool headless = false;
     std::string script;
     std::string dataDir;
-    std::string assetsDir = SCOPEFORGE_ASSETS_DIR;
+    std::string assetsDir = AssetsLocation::Default().string();
     std::optional<std::uint32_t> seed;
     std::optional<double> clock;
     std::string screen = "1080x1920";  // scripted runs: the phone's native size
