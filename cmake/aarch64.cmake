@@ -10,12 +10,17 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 
-set(SCOPEFORGE_ARM64_SYSROOT /usr/aarch64-linux-gnu)
+# The emulator's system root is the machine's own: with the arm64 multiarch packages installed,
+# /lib/ld-linux-aarch64.so.1 and every arm64 library live in the host's /lib/aarch64-linux-gnu,
+# all from one libc6:arm64. (The cross toolchain's own root, /usr/aarch64-linux-gnu, holds an
+# older build of the loader: with -L pointing there, the loader of one glibc build ran the
+# libc.so.6 of another, and every program that started a thread hung.)
+set(SCOPEFORGE_ARM64_SYSROOT /)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L ${SCOPEFORGE_ARM64_SYSROOT})
 
 # Libraries, headers and CMake package files come from the multiarch folders
 # (/usr/lib/aarch64-linux-gnu); programs found (pkg-config, bash) are the host's.
-set(CMAKE_FIND_ROOT_PATH ${SCOPEFORGE_ARM64_SYSROOT})
+set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)

@@ -26,11 +26,16 @@ for tool in aarch64-linux-gnu-g++ qemu-aarch64-static; do
 done
 mkdir -p "$build"
 probe=$build/emulator-probe
-if ! echo 'int main(void) { return 0; }' | aarch64-linux-gnu-gcc -x c - -o "$probe" 2>"$probe.log"; then
+# A program that starts a thread: the first thing to hang when the emulator's loader and libc
+# do not belong together.
+probe_source='#include <pthread.h>
+static void* run(void* arg) { return arg; }
+int main(void) { pthread_t t; return pthread_create(&t, 0, run, 0) || pthread_join(t, 0); }'
+if ! aarch64-linux-gnu-gcc -x c - -o "$probe" -pthread <<<"$probe_source" 2>"$probe.log"; then
   cat "$probe.log"
   skip "the cross compiler cannot build a program"
 fi
-if ! qemu-aarch64-static -L /usr/aarch64-linux-gnu "$probe"; then
+if ! timeout 60 qemu-aarch64-static -L / "$probe"; then
   skip "qemu-aarch64-static cannot run an arm64 program on this machine"
 fi
 
