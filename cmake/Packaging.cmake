@@ -24,16 +24,17 @@ install(FILES ${SCOPEFORGE_PACKAGING_DIR}/scopeforge.desktop DESTINATION share/a
 install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprites/Logo.png
         DESTINATION share/icons/hicolor/512x512/apps RENAME scopeforge.png)
 
-set(SCOPEFORGE_MANPAGE ${CMAKE_BINARY_DIR}/packaging/scopeforge.6)
+# Written straight into the install tree (the staging folder under cpack), so two packagings
+# at once share no file.
 install(CODE "execute_process(COMMAND \${CMAKE_COMMAND}
-    -DBINARY=$<TARGET_FILE:scopeforge> -DOUT=${SCOPEFORGE_MANPAGE} -DVERSION=${SCOPEFORGE_VERSION}
+    -DBINARY=$<TARGET_FILE:scopeforge> -DVERSION=${SCOPEFORGE_VERSION}
+    \"-DOUT=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/man/man6/scopeforge.6\"
     -DBUILD_ASSETS=${CMAKE_SOURCE_DIR}/assets \"-DNAME_LINE=merge weapons, then take them on sniper missions\"
     -P ${SCOPEFORGE_PACKAGING_DIR}/ManPage.cmake
     RESULT_VARIABLE manStatus)
   if(NOT manStatus EQUAL 0)
     message(FATAL_ERROR \"the man page could not be made\")
   endif()")
-install(FILES ${SCOPEFORGE_MANPAGE}.gz DESTINATION share/man/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME scopeforge)
