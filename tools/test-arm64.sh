@@ -5,7 +5,7 @@
 # skips with status 0; a build or test failure fails.
 #   ARM64_BUILD_DIR (default build-arm64), JOBS, CMAKE_FLAGS (as for the native build)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 build=${ARM64_BUILD_DIR:-build-arm64}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 flags=${CMAKE_FLAGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo}
