@@ -14,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AssetsLocation.h"
 #include "app/ScriptRunner.h"
 #include "app/StageOrbit.h"
 #include "engine/platform/ads/AdOverlayPresenter.h"
@@ -31,10 +32,6 @@
 #include "game/core/IniteScene.h"
 #include "game/shoot/ShootGameManager.h"
 #include "game/shoot/StagesData.h"
-
-#ifndef SCOPEFORGE_ASSETS_DIR
-#define SCOPEFORGE_ASSETS_DIR "assets"
-#endif
 
 namespace {
 
@@ -68,7 +65,7 @@ struct Options {
     bool headless = false;
     std::string script;
     std::string dataDir;
-    std::string assetsDir = SCOPEFORGE_ASSETS_DIR;
+    std::string assetsDir = AssetsLocation::Default().string();
     std::optional<std::uint32_t> seed;
     std::optional<double> clock;
     std::string screen = "1080x1920";  // scripted runs: the phone's native size
