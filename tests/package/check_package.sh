@@ -2,7 +2,7 @@
 # Makes the .deb from a built tree, unpacks it into a scratch root (as dpkg would install it,
 # without touching the system) and checks that it is whole and runs from there: the desktop
 # entry validates, the icon and man page are in place, the libraries resolve inside the root,
-# and the headless demo runs with a fresh home, finding the installed assets and saving in the
+# and the headless demo runs with a fresh home, finding the installed assets; a scripted run saves in the
 # user's data folder.
 #   check_package.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
@@ -63,7 +63,7 @@ if grep -q 'not found' <<<"$libs"; then
   fail "a library is not found"
 fi
 
-# No display, a fresh home: the game runs its headless demo and saves under the home.
+# No display, a fresh home: the game runs its headless demo (on a temporary save).
 run() { env -i PATH=/usr/bin:/bin HOME="$scratch/home" "$usr/bin/scopeforge" "$@"; }
 help=$(run --help) || fail "--help failed"
 grep -q "$usr/share/scopeforge/assets" <<<"$help" || { echo "$help" >&2; fail "the installed binary does not default to its installed assets"; }
@@ -74,5 +74,8 @@ if [ $status -ne 0 ]; then
   fail "the headless demo ended with status $status"
 fi
 grep -q 'MergeScene' "$scratch/demo.out" || { cat "$scratch/demo.out" >&2; fail "the demo did not reach the merge scene"; }
+# The demo plays on a temporary save; a real (scripted) run saves in the user's data folder.
+[ ! -e "$scratch/home/.local/share/scopeforge/save.db" ] || fail "the demo touched the user's save"
+run --headless --frames 45 >"$scratch/run.out" 2>"$scratch/run.err" || fail "a scripted run of the unpacked game failed"
 [ -f "$scratch/home/.local/share/scopeforge/save.db" ] || fail "no save in the user's data folder"
-echo "package: the unpacked game ran its headless demo and saved in $scratch/home/.local/share/scopeforge"
+echo "package: the unpacked game ran its headless demo, and a run saved in $scratch/home/.local/share/scopeforge"
