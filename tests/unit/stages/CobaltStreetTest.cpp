@@ -184,56 +184,79 @@ protected:
     std::vector<glm::vec2> carSizes_;
 };
 
-TEST_F(CobaltStreetTest, TheStreetHasItsPeople) {
+// One enforcer with his own head and body to shoot, whose death wins; every shopper's death
+// fails the mission; everyone reacts to a shot.
+TEST_F(CobaltStreetTest, TheEnforcerAndTheShoppersAreWiredAsTheStoryTells) {
     int enemies = 0;
     for (const Walker& w : people_) {
-        enemies += dynamic_cast<EnemyTarget*>(w.target) != nullptr;
+        const HumanTarget* person = w.target;
+        const std::string name = person->GetGameObject()->Name();
+        SCOPED_TRACE(name);
+        ASSERT_NE(person->deathAction, nullptr);
+        ASSERT_NE(person->shockActions, nullptr);
+        EXPECT_FALSE(person->lineActions.empty());
+        if (const auto* enemy = dynamic_cast<const EnemyTarget*>(person)) {
+            ++enemies;
+            EXPECT_EQ(name, "Enemy" + std::to_string(enemies));
+            EXPECT_EQ(enemy->deathAction->completeEvent, GameEventType::KillEnemy);
+            ASSERT_NE(enemy->headCollider.Get(), nullptr);
+            ASSERT_NE(enemy->bodyCollider.Get(), nullptr);
+            EXPECT_EQ(enemy->headCollider->GetGameObject(), person->GetGameObject()->FindDescendant("Head"));
+            EXPECT_EQ(enemy->bodyCollider->GetGameObject(), person->GetGameObject()->FindDescendant("Body"));
+            // a miss sends him to his car, and his car away
+            EXPECT_EQ(enemy->shockActions->completeEvent, GameEventType::DriveCar);
+        } else {
+            EXPECT_EQ(name.rfind("Person", 0), 0u);
+            EXPECT_EQ(person->deathAction->completeEvent, GameEventType::EnemyRunOut);
+        }
     }
     EXPECT_EQ(enemies, 1);
-    EXPECT_GE(people_.size(), 9u);
-    EXPECT_GE(walls_.size(), 10u);
+    EXPECT_GE(people_.size(), 10u);
 }
 
-// Undisturbed, then with a shot fired at moments of the enforcer's round: on his way to the
-// bakery, while he stands at its door, on his way back to the car.
-TEST_F(CobaltStreetTest, PeopleMoveLikePeopleBeforeAndAfterAShot) {
-    struct Case {
-        const char* what;
-        std::optional<float> shotAt;  // seconds after the script starts
-    };
-    const Case cases[] = {{"no shot", std::nullopt}, {"shot at 6 s", 6.0f}, {"shot at 20 s", 20.0f}, {"shot at 36 s", 36.0f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (&c != &cases[0]) {
-            TearDown();
-            people_.clear();
-            walls_.clear();
-            cars_.clear();
-            carSizes_.clear();
-            SetUp();
+// Undisturbed, and with a shot fired at moments of the enforcer's round (seconds after the
+// people start): on his way to the bakery, while he stands at its door, on his way back.
+class CobaltStreetShotTest : public CobaltStreetTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CobaltStreetShotTest, PeopleMoveLikePeople) {
+    const float shotAt = GetParam();
+    // The first fault of each kind for each person, and how often it happened.
+    std::map<std::string, std::pair<std::string, int>> faults;
+    const int frames = 56 * 30;
+    bool fired = false;
+    int lostAt = -1;
+    for (int f = 0; f < frames; ++f) {
+        if (lostAt < 0 && Manager()->complete) {
+            lostAt = f;
         }
-        // The first fault of each kind for each person, and how often it happened.
-        std::map<std::string, std::pair<std::string, int>> faults;
-        const int frames = 56 * 30;
-        bool fired = false;
-        for (int f = 0; f < frames; ++f) {
-            if (c.shotAt && !fired && f >= static_cast<int>(*c.shotAt * 30.0f)) {
-                FireIntoTheSky();
-                fired = true;
-                for (Walker& w : people_) {
-                    w.last = w.target->GetTransform()->Position();
-                }
-            }
-            for (const std::string& fault : StepAndCheck()) {
-                auto& [first, count] = faults[fault.substr(0, fault.find(" at "))];
-                first = count++ == 0 ? fault : first;
+        if (shotAt >= 0.0f && !fired && f >= static_cast<int>(shotAt * 30.0f)) {
+            FireIntoTheSky();
+            fired = true;
+            for (Walker& w : people_) {
+                w.last = w.target->GetTransform()->Position();
             }
         }
-        for (const auto& [kind, fault] : faults) {
-            ADD_FAILURE() << fault.first << " (" << fault.second << " frames)";
+        for (const std::string& fault : StepAndCheck()) {
+            auto& [first, count] = faults[fault.substr(0, fault.find(" at "))];
+            first = count++ == 0 ? fault : first;
         }
     }
+    for (const auto& [kind, fault] : faults) {
+        ADD_FAILURE() << fault.first << " (" << fault.second << " frames)";
+    }
+    // Nobody shot him, so the enforcer got away: on his own round about 46 s after the people
+    // started, or within seconds of a missed shot (he runs to his car).
+    EXPECT_EQ(Manager()->killEnemyCount, 0);
+    ASSERT_GE(lostAt, 0);
+    if (shotAt < 0.0f) {
+        EXPECT_NEAR(lostAt / 30.0f, 46.5f, 1.5f);
+    } else {
+        EXPECT_GT(lostAt / 30.0f, shotAt);
+        EXPECT_LT(lostAt / 30.0f, shotAt + 10.0f);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(NoShotOrOne, CobaltStreetShotTest, ::testing::Values(-1.0f, 6.0f, 20.0f, 36.0f));
 
 }  // namespace
 }  // namespace missiontest
