@@ -30,7 +30,7 @@ public:
 
     float width = 3.0f;
     float depth = 1.8f;
-    float height = 2.5f;
+    float height = 2.7f;
     float counterHeight = 0.95f;
     Wares wares = Wares::Fruit;
     int lanterns = 3;
