@@ -29,6 +29,8 @@ public:
     void DrawFrame();
     // True once a frame has been drawn.
     bool HasFrame() const { return drawn_; }
+    // UI draw calls of the last frame (benchmarks).
+    int UiDrawCalls() const { return ui_.DrawCalls(); }
     // The target's framebuffer and size.
     GLuint Framebuffer() const { return framebuffer_; }
     int Width() const { return width_; }

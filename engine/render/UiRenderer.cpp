@@ -73,6 +73,7 @@ void UiRenderer::Draw(const RenderList& list, int width, int height, float time)
     width_ = width;
     height_ = height;
     time_ = time;
+    drawCalls_ = 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -276,6 +277,7 @@ void UiRenderer::DrawPieces(const Graphic& graphic, const std::array<glm::vec3, 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / kFloatsPerVertex));
+    ++drawCalls_;
 }
 
 }  // namespace engine

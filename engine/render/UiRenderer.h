@@ -38,6 +38,8 @@ public:
 
     // Draws the frame's canvases into the bound render target of the given size.
     void Draw(const RenderList& list, int width, int height, float time);
+    // Draw calls the last Draw made.
+    int DrawCalls() const { return drawCalls_; }
 
 private:
     // The clip rectangle of a subtree in pixels (min x, min y, max x, max y), when on.
@@ -67,6 +69,7 @@ private:
     glm::mat4 canvasToScreen_{1.0f};
     float canvasScale_ = 1.0f;
     Clip appliedClip_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,170 @@
+// Windowed costs, drawn through SDL's offscreen driver (Mesa's software renderer) at 540×960:
+// a bare clear-and-swap as the yardstick, the busy merge screen's frame with its UI draw
+// calls, and the frames around the hand-over from the splash to the merge scene (the first
+// frames of a scene upload its textures).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "bench/BenchGame.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+// The engine started as the binary starts a scripted windowed run, with its window.
+class WindowedGame {
+public:
+    explicit WindowedGame(const std::string& name, const std::function<void()>& prepareStore = {})
+        : data_(FreshDataDir(name)) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::Log::SetEcho(false);
+        engine::EngineConfig config;
+        config.assetsDir = SCOPEFORGE_ASSETS_DIR;
+        config.dataDir = data_;
+        config.seed = 1;
+        config.clock = 1798000000.0;
+        config.screenWidth = 540;
+        config.screenHeight = 960;
+        config.headless = false;
+        engine::Engine::Start(config);
+        engine::WindowOptions options;
+        options.width = 540;
+        options.height = 960;
+        options.interactive = false;
+        std::string problem;
+        window_ = engine::GameWindow::Open(options, problem);
+        if (prepareStore) {
+            prepareStore();
+        }
+        engine::SceneManager::LoadNow(0);
+    }
+    ~WindowedGame() {
+        engine::Engine::Stop();
+        window_.reset();
+        std::filesystem::remove_all(data_);
+    }
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    bool Ok() const { return window_ != nullptr; }
+    engine::GameWindow& Window() { return *window_; }
+
+private:
+    std::filesystem::path data_;
+    std::unique_ptr<engine::GameWindow> window_;
+};
+
+// A player at mission 6 with a full board of different weapons and both boosts running.
+void BusyMergeSave() {
+    using engine::KeyValueStore;
+    KeyValueStore::SetInt("StageLevel", 6);
+    KeyValueStore::SetString("MergeTutorComplete", "True");
+    KeyValueStore::SetInt("CurrentMaxItemLevel", 14);
+    for (int cell = 0; cell < 12; ++cell) {
+        KeyValueStore::SetInt("GridItem" + std::to_string(cell), cell + 2);
+    }
+    KeyValueStore::SetInt("PerSecondEarnMulti", 5);
+    KeyValueStore::SetFloat("EarnMultiTime", 1e6f);
+    KeyValueStore::SetFloat("AutoMergeTime", 1e6f);
+    KeyValueStore::SetString("Coin", "1000000");
+}
+
+double FrameMs() {
+    const auto start = std::chrono::steady_clock::now();
+    engine::FrameLoop::RunFrame(1.0 / 30.0);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The yardstick: clearing the window and swapping, nothing else.
+void BM_WindowedClearAndSwap(benchmark::State& state) {
+    WindowedGame game("scopeforge-bench-swap-");
+    if (!game.Ok()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    for (auto _ : state) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+        SDL_GL_SwapWindow(window);
+    }
+}
+BENCHMARK(BM_WindowedClearAndSwap)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The merge screen with a full board and both boosts, drawn and presented each frame.
+void BM_WindowedMergeFrame(benchmark::State& state) {
+    WindowedGame game("scopeforge-bench-wmerge-", BusyMergeSave);
+    if (!game.Ok()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    while (engine::SceneManager::ActiveIndex() != 1) {
+        RunFrames(1);
+    }
+    RunFrames(60);
+    for (auto _ : state) {
+        engine::FrameLoop::RunFrame(1.0 / 30.0);
+    }
+    state.counters["ui_draw_calls"] = game.Window().GetRenderer().UiDrawCalls();
+}
+BENCHMARK(BM_WindowedMergeFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Every frame from the program's second to two seconds into the merge scene: the costliest
+// frame after the first against the merge scene's steady frame (the median of its last
+// second), and the first merge frames themselves.
+void BM_WindowedSceneStartFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowedGame game("scopeforge-bench-wstart-", BusyMergeSave);
+        if (!game.Ok()) {
+            state.SkipWithError("no window");
+            return;
+        }
+        const double first = FrameMs();
+        std::vector<double> before;  // frames before the merge scene's objects exist
+        while (engine::SceneManager::ActiveIndex() != 1) {
+            before.push_back(FrameMs());
+        }
+        std::vector<double> merge;
+        for (int i = 0; i < 60; ++i) {
+            merge.push_back(FrameMs());
+        }
+        const double steady = Median(std::vector<double>(merge.begin() + 30, merge.end()));
+        double worst = 0.0;
+        for (double ms : before) {
+            worst = std::max(worst, ms);
+        }
+        for (double ms : merge) {
+            worst = std::max(worst, ms);
+        }
+        state.counters["first_frame_ms"] = first;
+        state.counters["switch_frame_ms"] = before.empty() ? 0.0 : before.back();
+        state.counters["merge_frame1_ms"] = merge[0];
+        state.counters["merge_frame2_ms"] = merge[1];
+        state.counters["steady_ms"] = steady;
+        state.counters["worst_after_first_ms"] = worst;
+        state.counters["worst_over_steady"] = steady > 0.0 ? worst / steady : 0.0;
+    }
+}
+BENCHMARK(BM_WindowedSceneStartFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}  // namespace
