@@ -12,6 +12,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include "bench/BenchGame.h"
 #include "engine/platform/GameWindow.h"
@@ -85,6 +86,15 @@ double FrameMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// CPU seconds used by the whole process so far, the renderer's threads included: steadier
+// than the wall clock on a busy machine.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) {
         return 0.0;
@@ -101,6 +111,7 @@ void BM_WindowedClearAndSwap(benchmark::State& state) {
         return;
     }
     SDL_Window* window = SDL_GL_GetCurrentWindow();
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
@@ -108,6 +119,7 @@ void BM_WindowedClearAndSwap(benchmark::State& state) {
         glFinish();
         SDL_GL_SwapWindow(window);
     }
+    state.counters["all_threads_cpu_us"] = (ProcessCpuSeconds() - cpu) * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WindowedClearAndSwap)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -122,9 +134,11 @@ void BM_WindowedMergeFrame(benchmark::State& state) {
         RunFrames(1);
     }
     RunFrames(60);
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
         engine::FrameLoop::RunFrame(1.0 / 30.0);
     }
+    state.counters["all_threads_cpu_us"] = (ProcessCpuSeconds() - cpu) * 1e6 / static_cast<double>(state.iterations());
     state.counters["ui_draw_calls"] = game.Window().GetRenderer().UiDrawCalls();
 }
 BENCHMARK(BM_WindowedMergeFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
