@@ -1,6 +1,6 @@
 #pragma once
 // What one frame draws, gathered by one walk over the active objects in hierarchy order: the
-// camera, the mesh renderers, the scene's sun and environment, and the roots of the UI: every
+// camera, the mesh renderers, the particle systems, the scene's sun and environment, and the roots of the UI: every
 // root canvas, and every root object with a rect transform but no canvas (drawn unscaled, its
 // world units taken as pixels), in the order their trees are met, later ones on top.
 #include <vector>
@@ -11,6 +11,7 @@ class Camera;
 class DirectionalLight;
 class GameObject;
 class MeshRenderer;
+class ParticleSystem;
 class RenderEnvironment;
 
 struct RenderList {
@@ -18,6 +19,7 @@ struct RenderList {
     DirectionalLight* light = nullptr;
     RenderEnvironment* environment = nullptr;
     std::vector<MeshRenderer*> renderers;
+    std::vector<ParticleSystem*> particles;
     std::vector<GameObject*> uiRoots;
 
     // Walks the active scene and the kept-alive objects.

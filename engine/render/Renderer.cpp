@@ -30,7 +30,7 @@ void main() { fragColor = vec4(texture(u_frame, v_uv).rgb, 1.0); }
 )";
 }  // namespace
 
-Renderer::Renderer() : ui_(textures_) {}
+Renderer::Renderer() : particles_(textures_), ui_(textures_) {}
 
 Renderer::~Renderer() {
     ReleaseTarget();
@@ -91,6 +91,7 @@ void Renderer::DrawFrame() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.Draw(list);
+    particles_.Draw(list);
     ui_.Draw(list, width, height, static_cast<float>(Time::UnscaledTime()));
     drawn_ = true;
     if (++frames_ % 600 == 0) {

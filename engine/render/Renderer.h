@@ -1,7 +1,7 @@
 #pragma once
 // Draws a frame of the game into an off-screen render target the size of the render
 // resolution (engine::Screen::Width() × Height()): clears it to the camera's background, runs
-// the 3D pass and then the UI pass. The window shows the target letterboxed, and screenshots
+// the 3D pass, the particle pass and then the UI pass. The window shows the target letterboxed, and screenshots
 // read it back, so both always have the game's own resolution whatever the window's size.
 // Needs a current GL ES 3.0 context; headless runs never make one.
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/ParticlePass.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiRenderer.h"
@@ -31,6 +32,9 @@ public:
     bool HasFrame() const { return drawn_; }
     // UI draw calls of the last frame (benchmarks).
     int UiDrawCalls() const { return ui_.DrawCalls(); }
+    // The passes, for their counts of the last frame and for tests.
+    UiRenderer& Ui() { return ui_; }
+    const ParticlePass& Particles() const { return particles_; }
     // The target's framebuffer and size.
     GLuint Framebuffer() const { return framebuffer_; }
     int Width() const { return width_; }
@@ -53,6 +57,7 @@ private:
     bool drawn_ = false;
     TextureCache textures_;
     SceneRenderer scene_;
+    ParticlePass particles_;
     UiRenderer ui_;
     long frames_ = 0;
     std::unique_ptr<GlProgram> presenter_;
