@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -86,6 +87,15 @@ double FrameMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A frame as real play runs it: its work, then the rest of a 60 Hz frame idle (the time the
+// game's background work has). Returns the work's milliseconds.
+double PacedFrameMs() {
+    const auto start = std::chrono::steady_clock::now();
+    const double ms = FrameMs();
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    return ms;
+}
+
 // CPU seconds used by the whole process so far, the renderer's threads included: steadier
 // than the wall clock on a busy machine.
 double ProcessCpuSeconds() {
@@ -143,9 +153,9 @@ void BM_WindowedMergeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedMergeFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Every frame from the program's second to two seconds into the merge scene: the costliest
-// frame after the first against the merge scene's steady frame (the median of its last
-// second), and the first merge frames themselves.
+// Every frame from the program's second to a second into the merge scene, paced at 60 Hz as
+// real play is: the costliest frame after the first against the merge scene's steady frame
+// (the median of its last half second), and the first merge frames themselves.
 void BM_WindowedSceneStartFrames(benchmark::State& state) {
     for (auto _ : state) {
         WindowedGame game("scopeforge-bench-wstart-", BusyMergeSave);
@@ -153,14 +163,23 @@ void BM_WindowedSceneStartFrames(benchmark::State& state) {
             state.SkipWithError("no window");
             return;
         }
-        const double first = FrameMs();
+        engine::TextureCache& textures = game.Window().GetRenderer().Textures();
+        const double first = PacedFrameMs();
+        textures.TakeCounts();
         std::vector<double> before;  // frames before the merge scene's objects exist
+        double mostTextureMs = 0.0;  // the most a frame before spent making textures
         while (engine::SceneManager::ActiveIndex() != 1) {
-            before.push_back(FrameMs());
+            before.push_back(PacedFrameMs());
+            mostTextureMs = std::max(mostTextureMs, textures.TakeCounts().seconds * 1e3);
         }
         std::vector<double> merge;
+        engine::TextureCache::Counts firstMerge;
         for (int i = 0; i < 60; ++i) {
-            merge.push_back(FrameMs());
+            merge.push_back(PacedFrameMs());
+            const engine::TextureCache::Counts counts = textures.TakeCounts();
+            if (i == 0) {
+                firstMerge = counts;
+            }
         }
         const double steady = Median(std::vector<double>(merge.begin() + 30, merge.end()));
         double worst = 0.0;
@@ -177,6 +196,10 @@ void BM_WindowedSceneStartFrames(benchmark::State& state) {
         state.counters["steady_ms"] = steady;
         state.counters["worst_after_first_ms"] = worst;
         state.counters["worst_over_steady"] = steady > 0.0 ? worst / steady : 0.0;
+        state.counters["merge_frame1_textures"] = firstMerge.uploads;
+        state.counters["merge_frame1_texture_ms"] = firstMerge.seconds * 1e3;
+        state.counters["merge_frame1_read_inline"] = firstMerge.readInline;
+        state.counters["loading_frame_texture_ms_max"] = mostTextureMs;
     }
 }
 BENCHMARK(BM_WindowedSceneStartFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

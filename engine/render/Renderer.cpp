@@ -6,7 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderList.h"
+#include "engine/resources/AssetError.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -77,6 +81,29 @@ void Renderer::EnsureTarget(int width, int height) {
     drawn_ = false;
 }
 
+void Renderer::ReadAhead(const RenderList& list) {
+    const int loading = SceneManager::LoadingIndex();
+    if (loading >= 0 && loading != preloading_) {
+        preload_.Begin(Resources::Root(), "Scenes/" + SceneManager::SceneName(loading));
+    }
+    preloading_ = loading;
+    for (const std::string& path : preload_.TakeFound()) {
+        try {
+            textures_.Prefetch(Sprite::Load(path));
+        } catch (const AssetError&) {
+            // Not a picture the loader accepts after all: nothing to read ahead.
+        }
+    }
+    // A little of the making each frame, so no frame carries it all.
+    constexpr double kUploadSecondsPerFrame = 0.001;
+    textures_.UploadPrepared(kUploadSecondsPerFrame);
+    // What this frame draws but has no texture for is read by all the workers together.
+    ui_.Prefetch(list);
+    for (const ParticleSystem* system : list.particles) {
+        textures_.Prefetch(system->sprite);
+    }
+}
+
 void Renderer::DrawFrame() {
     const int width = std::clamp(Screen::Width(), 1, 16384);
     const int height = std::clamp(Screen::Height(), 1, 16384);
@@ -86,6 +113,7 @@ void Renderer::DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
 
     const RenderList list = RenderList::Gather();
+    ReadAhead(list);
     const Color background = list.camera ? list.camera->BackgroundColor() : Color(0.0f, 0.0f, 0.0f, 1.0f);
     glClearColor(background.r, background.g, background.b, 1.0f);
     glDepthMask(GL_TRUE);

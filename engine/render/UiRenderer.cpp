@@ -115,6 +115,28 @@ void UiRenderer::Draw(const RenderList& list, int width, int height, float time)
     text_.EndFrame();
 }
 
+void UiRenderer::Prefetch(const RenderList& list) {
+    for (GameObject* root : list.uiRoots) {
+        PrefetchTree(root);
+    }
+}
+
+void UiRenderer::PrefetchTree(GameObject* object) {
+    if (!object->ActiveSelf() || object->IsDestroying()) {
+        return;
+    }
+    for (const auto& owned : object->Components()) {
+        if (owned->Enabled() && (ComponentKind::Of(*owned) & ComponentKind::kGraphic) != 0) {
+            if (const auto* image = dynamic_cast<const Image*>(owned.get()); image != nullptr && image->GetSprite()) {
+                textures_.Prefetch(image->GetSprite());
+            }
+        }
+    }
+    for (const auto& child : object->Children()) {
+        PrefetchTree(child.get());
+    }
+}
+
 void UiRenderer::DrawTree(GameObject* object, int clip) {
     if (!object->ActiveSelf() || object->IsDestroying()) {
         return;
