@@ -133,6 +133,38 @@ void BM_WindowedClearAndSwap(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedClearAndSwap)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// Making one 256×256 sprite's texture from its decoded pixels (premultiplying, the mipmap
+// chain and the GL upload), as the drawing thread does for a picture read ahead or not.
+void BM_WindowedTextureUpload(benchmark::State& state) {
+    WindowedGame game("scopeforge-bench-upload-");
+    if (!game.Ok()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    std::vector<std::uint8_t> pixels(256 * 256 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
+    }
+    const bool glOnly = state.range(0) == 1;
+    for (auto _ : state) {
+        GLuint texture = 0;
+        if (glOnly) {
+            // Only the GL side: the levels as a worker hands them over.
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            for (int level = 0, size = 256; size >= 1; ++level, size /= 2) {
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            }
+        } else {
+            texture = engine::TextureCache::Upload(256, 256, pixels.data(), true);
+        }
+        glDeleteTextures(1, &texture);
+    }
+    glFinish();
+    state.SetLabel(glOnly ? "GL upload of prepared levels" : "premultiply, mipmaps and upload");
+}
+BENCHMARK(BM_WindowedTextureUpload)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The merge screen with a full board and both boosts, drawn and presented each frame.
 void BM_WindowedMergeFrame(benchmark::State& state) {
     WindowedGame game("scopeforge-bench-wmerge-", BusyMergeSave);

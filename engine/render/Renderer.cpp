@@ -138,9 +138,23 @@ void Renderer::Present(int x, int y, int width, int height, int drawableWidth, i
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (!presenter_->Ok() || color_ == 0) {
+    // Black bars only where the picture leaves some of the window uncovered.
+    const bool covers = x <= 0 && y <= 0 && x + width >= drawableWidth && y + height >= drawableHeight;
+    if (!covers || color_ == 0) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (color_ == 0) {
+        return;
+    }
+    if (width == width_ && height == height_) {
+        // Pixel for pixel: a copy, no drawing.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBlitFramebuffer(0, 0, width_, height_, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (!presenter_->Ok()) {
         return;
     }
     glViewport(x, y, width, height);
