@@ -145,25 +145,43 @@ void BM_WindowedTextureUpload(benchmark::State& state) {
     for (size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
     }
-    const bool glOnly = state.range(0) == 1;
+    const int mode = static_cast<int>(state.range(0));
+    // Fresh textures that stay, and a draw with each, as a scene's pictures arrive.
+    std::vector<GLuint> made;
     for (auto _ : state) {
         GLuint texture = 0;
-        if (glOnly) {
-            // Only the GL side: the levels as a worker hands them over.
+        if (mode == 0) {
+            texture = engine::TextureCache::Upload(256, 256, pixels.data(), true);
+        } else {
             glGenTextures(1, &texture);
             glBindTexture(GL_TEXTURE_2D, texture);
-            for (int level = 0, size = 256; size >= 1; ++level, size /= 2) {
-                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            if (mode == 2) {
+                glTexStorage2D(GL_TEXTURE_2D, 9, GL_RGBA8, 256, 256);
             }
-        } else {
-            texture = engine::TextureCache::Upload(256, 256, pixels.data(), true);
+            for (int level = 0, size = 256; size >= 1; ++level, size /= 2) {
+                if (mode == 2) {
+                    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                } else {
+                    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                }
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
-        glDeleteTextures(1, &texture);
+        made.push_back(texture);
+        if (made.size() == 200) {
+            state.PauseTiming();
+            glDeleteTextures(static_cast<GLsizei>(made.size()), made.data());
+            made.clear();
+            state.ResumeTiming();
+        }
     }
+    glDeleteTextures(static_cast<GLsizei>(made.size()), made.data());
     glFinish();
-    state.SetLabel(glOnly ? "GL upload of prepared levels" : "premultiply, mipmaps and upload");
+    const bool glOnly = mode != 0;
+    state.SetLabel(mode == 0 ? "premultiply, mipmaps and upload" : mode == 1 ? "GL upload of prepared levels, level by level" : "GL upload of prepared levels into allocated storage");
+    (void)glOnly;
 }
-BENCHMARK(BM_WindowedTextureUpload)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowedTextureUpload)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The merge screen with a full board and both boosts, drawn and presented each frame.
 void BM_WindowedMergeFrame(benchmark::State& state) {
@@ -215,11 +233,18 @@ void BM_WindowedSceneStartFrames(benchmark::State& state) {
         }
         const double steady = Median(std::vector<double>(merge.begin() + 30, merge.end()));
         double worst = 0.0;
-        for (double ms : before) {
-            worst = std::max(worst, ms);
+        int worstAt = 0;  // frames from the first merge frame (negative: before it)
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (before[i] > worst) {
+                worst = before[i];
+                worstAt = static_cast<int>(i) - static_cast<int>(before.size());
+            }
         }
-        for (double ms : merge) {
-            worst = std::max(worst, ms);
+        for (size_t i = 0; i < merge.size(); ++i) {
+            if (merge[i] > worst) {
+                worst = merge[i];
+                worstAt = static_cast<int>(i);
+            }
         }
         state.counters["first_frame_ms"] = first;
         state.counters["switch_frame_ms"] = before.empty() ? 0.0 : before.back();
@@ -228,6 +253,7 @@ void BM_WindowedSceneStartFrames(benchmark::State& state) {
         state.counters["steady_ms"] = steady;
         state.counters["worst_after_first_ms"] = worst;
         state.counters["worst_over_steady"] = steady > 0.0 ? worst / steady : 0.0;
+        state.counters["worst_frame"] = worstAt;
         state.counters["merge_frame1_textures"] = firstMerge.uploads;
         state.counters["merge_frame1_texture_ms"] = firstMerge.seconds * 1e3;
         state.counters["merge_frame1_read_inline"] = firstMerge.readInline;

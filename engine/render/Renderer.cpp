@@ -94,11 +94,15 @@ void Renderer::ReadAhead(const RenderList& list) {
             // Not a picture the loader accepts after all: nothing to read ahead.
         }
     }
-    // A little of the making each frame, so no frame carries it all.
+    // A little of the making each frame, so no frame carries it all; more while a load runs,
+    // for those frames draw little and the coming scene will want its pictures at once.
     constexpr double kUploadSecondsPerFrame = 0.001;
-    textures_.UploadPrepared(kUploadSecondsPerFrame);
-    // What this frame draws but has no texture for is read by all the workers together.
-    ui_.Prefetch(list);
+    constexpr double kUploadSecondsPerLoadingFrame = 0.003;
+    textures_.UploadPrepared(loading >= 0 ? kUploadSecondsPerLoadingFrame : kUploadSecondsPerFrame);
+    // What this frame draws but has no texture for is read by all the workers together; the
+    // program's first frame, slow anyway, makes them at once, the ones still hidden as well
+    // (a logo about to fade in).
+    ui_.Prefetch(list, frames_ == 0);
     for (const ParticleSystem* system : list.particles) {
         textures_.Prefetch(system->sprite);
     }

@@ -77,9 +77,11 @@ GLuint TextureCache::UploadLevels(const std::vector<Level>& levels, bool mipmaps
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Storage for every level at once: cheaper than growing the texture level by level.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
     for (size_t i = 0; i < levels.size(); ++i) {
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, levels[i].rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), 0, 0, levels[i].width, levels[i].height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels[i].rgba.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -163,10 +165,6 @@ void TextureCache::Prefetch(const std::shared_ptr<Sprite>& sprite) {
     }
     const unsigned long id = sprite->InstanceId();
     if (textures_.count(id) != 0 || jobs_.count(id) != 0) {
-        return;
-    }
-    // A picture already in memory, or one that cannot be read, is left to Get.
-    if (sprite->IsPlaceholder()) {
         return;
     }
     auto job = std::make_shared<Job>();

@@ -115,25 +115,29 @@ void UiRenderer::Draw(const RenderList& list, int width, int height, float time)
     text_.EndFrame();
 }
 
-void UiRenderer::Prefetch(const RenderList& list) {
+void UiRenderer::Prefetch(const RenderList& list, bool now) {
     for (GameObject* root : list.uiRoots) {
-        PrefetchTree(root);
+        PrefetchTree(root, now);
     }
 }
 
-void UiRenderer::PrefetchTree(GameObject* object) {
+void UiRenderer::PrefetchTree(GameObject* object, bool now) {
     if (!object->ActiveSelf() || object->IsDestroying()) {
         return;
     }
     for (const auto& owned : object->Components()) {
         if (owned->Enabled() && (ComponentKind::Of(*owned) & ComponentKind::kGraphic) != 0) {
             if (const auto* image = dynamic_cast<const Image*>(owned.get()); image != nullptr && image->GetSprite()) {
-                textures_.Prefetch(image->GetSprite());
+                if (now) {
+                    textures_.Get(image->GetSprite());
+                } else {
+                    textures_.Prefetch(image->GetSprite());
+                }
             }
         }
     }
     for (const auto& child : object->Children()) {
-        PrefetchTree(child.get());
+        PrefetchTree(child.get(), now);
     }
 }
 

@@ -57,9 +57,10 @@ public:
 
     // Draws the frame's canvases into the bound render target of the given size.
     void Draw(const RenderList& list, int width, int height, float time);
-    // Starts reading the pictures of the frame's images that have no texture yet, all at
-    // once on the texture cache's workers, so that drawing waits for them together.
-    void Prefetch(const RenderList& list);
+    // Starts reading the pictures of the frame's images that have no texture yet (shown or
+    // not yet shown), all at once on the texture cache's workers, so that drawing waits for
+    // them together; or, `now`, makes their textures at once.
+    void Prefetch(const RenderList& list, bool now);
     // Draw calls the last Draw made.
     int DrawCalls() const { return stats_.drawCalls; }
     // Counts of the last Draw.
@@ -113,7 +114,7 @@ private:
     using Piece = ImagePieces::Piece;
 
     void DrawTree(GameObject* object, int clip);
-    void PrefetchTree(GameObject* object);
+    void PrefetchTree(GameObject* object, bool now);
     void DrawImage(Image& image, int clip);
     void DrawText(Text& text, int clip);
     // Adds the quads of a graphic whose rectangle has these world corners (bl, tl, tr, br);
