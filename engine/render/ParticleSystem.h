@@ -102,8 +102,6 @@ public:
 
     // The live particles, in the simulation space.
     const std::vector<Particle>& Particles() const { return particles_; }
-    // Seconds into the current cycle.
-    float CycleTime() const { return time_; }
 
     // Settings (the template fields of the same names).
     bool playOnAwake = true;
@@ -138,9 +136,11 @@ public:
     static float Evaluate(const std::vector<SizeKey>& curve, float t);
     static Color Evaluate(const std::vector<ColorKey>& curve, float t);
 
+    // Plays when "playOnAwake" is set.
     void OnEnable() override;
+    // Stops and clears the effect.
     void OnDisable() override;
-    // Runs the simulation for the frame.
+    // Runs the simulation for the frame (after movers have moved the emitter).
     void LateUpdate() override;
 
 private:
