@@ -232,6 +232,10 @@ void BM_WindowedSceneStartFrames(benchmark::State& state) {
             }
         }
         const double steady = Median(std::vector<double>(merge.begin() + 30, merge.end()));
+        for (size_t i = before.size() - 6; i < before.size(); ++i) fprintf(stderr, "%.2f ", before[i]);
+        fprintf(stderr, "| ");
+        for (int i = 0; i < 6; ++i) fprintf(stderr, "%.2f ", merge[i]);
+        fprintf(stderr, "\n");
         double worst = 0.0;
         int worstAt = 0;  // frames from the first merge frame (negative: before it)
         for (size_t i = 0; i < before.size(); ++i) {

@@ -118,6 +118,8 @@ void Renderer::DrawFrame() {
 
     const RenderList list = RenderList::Gather();
     ReadAhead(list);
+    // Until the frame is on screen (Present), the workers keep out of the drawing's way.
+    textures_.HoldWorkers(true);
     const Color background = list.camera ? list.camera->BackgroundColor() : Color(0.0f, 0.0f, 0.0f, 1.0f);
     glClearColor(background.r, background.g, background.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -132,6 +134,10 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Present(int x, int y, int width, int height, int drawableWidth, int drawableHeight) {
+    struct Release {
+        TextureCache& textures;
+        ~Release() { textures.HoldWorkers(false); }
+    } release{textures_};
     if (!presenter_) {
         presenter_ = std::make_unique<GlProgram>(kPresentVertex, kPresentFragment);
         glGenVertexArrays(1, &presentVao_);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/TextureCache.h"
+
 namespace engine {
 
 namespace {
@@ -103,7 +105,10 @@ void ScenePreload::Begin(const fs::path& assetsRoot, const std::string& sceneRes
     if (search_.valid()) {
         search_.wait();
     }
-    search_ = std::async(std::launch::async, [assetsRoot, sceneResourcePath] { return Search(assetsRoot, sceneResourcePath); });
+    search_ = std::async(std::launch::async, [assetsRoot, sceneResourcePath] {
+        TextureCache::YieldToDrawing();
+        return Search(assetsRoot, sceneResourcePath);
+    });
 }
 
 std::vector<std::string> ScenePreload::TakeFound() {

@@ -6,6 +6,12 @@
 
 #include <stb_image.h>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -48,6 +54,14 @@ unsigned WorkerCount() {
 }
 
 }  // namespace
+
+void TextureCache::YieldToDrawing() {
+#if defined(__linux__)
+    // A gentler share of the CPU than the game's own threads, so reading ahead never slows
+    // the frame being drawn.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
+#endif
+}
 
 std::vector<TextureCache::Level> TextureCache::Prepare(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
     std::vector<Level> levels(1);
@@ -120,11 +134,12 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Work() {
+    YieldToDrawing();
     for (;;) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && !held_); });
             if (stopping_) {
                 return;
             }
@@ -152,6 +167,19 @@ void TextureCache::Work() {
             job->done = true;
         }
         ready_.notify_all();
+    }
+}
+
+void TextureCache::HoldWorkers(bool hold) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (held_ == hold) {
+            return;
+        }
+        held_ = hold;
+    }
+    if (!hold) {
+        wake_.notify_all();
     }
 }
 

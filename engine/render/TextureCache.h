@@ -54,6 +54,13 @@ public:
 
     // Uploads RGBA pixels (rows bottom up, straight alpha) as a premultiplied texture.
     static GLuint Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps);
+    // Lowers the calling thread's share of the CPU below the drawing thread's (workers that
+    // read ahead call it).
+    static void YieldToDrawing();
+    // Holds the workers back while a frame is being drawn (they finish the picture in hand
+    // and start no other), and lets them go again: the software renderer's own threads need
+    // every core then, and a frame drawn beside busy workers comes out late.
+    void HoldWorkers(bool hold);
 
 private:
     // A picture made ready for GL: premultiplied levels, the full size first.
@@ -90,6 +97,7 @@ private:
     std::deque<std::shared_ptr<Job>> queue_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;
+    bool held_ = false;
 };
 
 }  // namespace engine
