@@ -12,14 +12,20 @@ precision highp float;
 in vec2 a_position;
 in vec2 a_uv;
 in vec2 a_local;
+in vec4 a_color;
+in vec3 a_params;
 uniform vec2 u_screenSize;
 out vec2 v_uv;
 out vec2 v_local;
 out vec2 v_screen;
+flat out vec4 v_color;
+flat out vec3 v_params;
 void main() {
     v_uv = a_uv;
     v_local = a_local;
     v_screen = a_position;
+    v_color = a_color;
+    v_params = a_params;
     gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -29,11 +35,9 @@ precision highp float;
 in vec2 v_uv;
 in vec2 v_local;
 in vec2 v_screen;
+flat in vec4 v_color;        // the graphic's colour, premultiplied
+flat in vec3 v_params;       // saturation, fill method (0 none, 1 horizontal, 2 vertical, 3 radial), fill amount
 uniform sampler2D u_texture;
-uniform vec4 u_color;        // premultiplied
-uniform float u_saturation;
-uniform int u_fillMethod;    // 0 none, 1 horizontal, 2 vertical, 3 radial
-uniform float u_fillAmount;
 uniform mat4 u_canvasToScreen;
 uniform float u_canvasScale;
 uniform vec2 u_screenSize;
@@ -41,14 +45,16 @@ uniform float u_time;
 out vec4 fragColor;
 
 bool Filled() {
-    if (u_fillMethod == 1) return v_local.x <= u_fillAmount;
-    if (u_fillMethod == 2) return v_local.y <= u_fillAmount;
-    if (u_fillMethod == 3) {
+    int method = int(v_params.y + 0.5);
+    float amount = v_params.z;
+    if (method == 1) return v_local.x <= amount;
+    if (method == 2) return v_local.y <= amount;
+    if (method == 3) {
         // Clockwise from the top, like a clock hand.
         vec2 d = v_local - vec2(0.5);
         float turn = atan(d.x, d.y) / 6.2831853;
         if (turn < 0.0) turn += 1.0;
-        return turn <= u_fillAmount;
+        return turn <= amount;
     }
     return true;
 }
@@ -57,9 +63,9 @@ bool Filled() {
 const char* kUiFragmentTail = R"(
 void main() {
     if (!Filled()) discard;
-    vec4 base = texture(u_texture, v_uv) * u_color;
+    vec4 base = texture(u_texture, v_uv) * v_color;
     float grey = dot(base.rgb, vec3(0.299, 0.587, 0.114));
-    base.rgb = mix(vec3(grey), base.rgb, u_saturation);
+    base.rgb = mix(vec3(grey), base.rgb, v_params.x);
     fragColor = Shade(base);
 }
 )";
