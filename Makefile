@@ -1,10 +1,12 @@
 # The two set-up commands of the README. Both install what is missing (tools/install-deps.sh),
 # configure and build into build/; `play` then starts the game, `test` runs every test.
+# `test-arm64` builds and tests for the phones' CPU under an emulator (build-arm64/); `package`
+# makes the .deb in build/package/.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps bench clean
+.PHONY: play test test-arm64 package build deps bench clean
 
 deps:
 	bash tools/install-deps.sh
@@ -19,8 +21,15 @@ play: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+test-arm64:
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" bash tools/test-arm64.sh
+
+package: build
+	cd $(BUILD_DIR) && cpack
+	@ls $(BUILD_DIR)/package/*.deb
+
 bench: build
 	$(BUILD_DIR)/bench/scopeforge_bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-arm64

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AssetsLocation.h"
 #include "app/ScriptRunner.h"
 #include "app/StageOrbit.h"
 #include "engine/platform/ads/AdOverlayPresenter.h"
@@ -30,10 +32,6 @@
 #include "game/core/IniteScene.h"
 #include "game/shoot/ShootGameManager.h"
 #include "game/shoot/StagesData.h"
-
-#ifndef SCOPEFORGE_ASSETS_DIR
-#define SCOPEFORGE_ASSETS_DIR "assets"
-#endif
 
 namespace {
 
@@ -67,7 +65,7 @@ struct Options {
     bool headless = false;
     std::string script;
     std::string dataDir;
-    std::string assetsDir = SCOPEFORGE_ASSETS_DIR;
+    std::string assetsDir = AssetsLocation::Default().string();
     std::optional<std::uint32_t> seed;
     std::optional<double> clock;
     std::string screen = "1080x1920";  // scripted runs: the phone's native size
@@ -90,7 +88,7 @@ public:
     }
     // Creates the folder; false when it cannot.
     bool Create() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "scopeforge-stage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "scopeforge-run-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             return false;
         }
@@ -129,6 +127,10 @@ void OpenStageAtHandOver(int stage) {
     };
 }
 
+// The smallest and largest screen sides the layouts and the render target are made for.
+constexpr int kMinScreenSide = 240;
+constexpr int kMaxScreenSide = 8192;
+
 bool ParseScreen(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) {
@@ -141,7 +143,8 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
             return false;
         }
         h = std::stoi(text.substr(x + 1), &used);
-        return used == text.size() - x - 1 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+        return used == text.size() - x - 1 && w >= kMinScreenSide && h >= kMinScreenSide && w <= kMaxScreenSide &&
+               h <= kMaxScreenSide;
     } catch (...) {
         return false;
     }
@@ -197,16 +200,32 @@ int GameApp::Main(int argc, char** argv) {
     Options options;
     cli.add_flag("--headless", options.headless, "No window, no GPU, no audio device (tests and tools)");
     cli.add_option("--script", options.script, "Run an automation script (FILE, or - for standard input)");
-    cli.add_option("--data-dir", options.dataDir, "Folder of the save store and other per-player files")
-        ->default_str(DefaultDataDir().string());
+    auto* dataDirOption = cli.add_option("--data-dir", options.dataDir, "Folder of the save store and other per-player files")
+                              ->default_str(DefaultDataDir().string());
     cli.add_option("--assets", options.assetsDir, "Folder of the authored data")->default_str(options.assetsDir);
     cli.add_option("--seed", options.seed, "Seed of every random draw (default: the time)");
-    cli.add_option("--clock", options.clock, "Wall clock at start, UTC seconds; then advances with frames");
+    cli.add_option("--clock", options.clock, "Wall clock at start, UTC seconds; then advances with frames")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                char* end = nullptr;
+                const double v = std::strtod(value.c_str(), &end);
+                const bool ok = end != value.c_str() && *end == '\0' && std::isfinite(v) && v >= 0.0 &&
+                                v <= 253402300799.0;
+                return ok ? std::string() : std::string("needs UNIX seconds from 0 to 253402300799");
+            },
+            "UNIX_SECONDS"));
     auto* screenOption = cli.add_option("--screen", options.screen,
                                         "Native screen size in pixels, WxH (scripted runs 1080x1920, play 540x960)")
                              ->default_str(options.screen);
     cli.add_option("--fps", options.fps, "Frames per second of scripted time")->default_str("30")->check(CLI::Range(1, 1000));
-    cli.add_option("--frames", options.frames, "Run this many frames, then exit (with --screenshot, take it then)");
+    cli.add_option("--frames", options.frames, "Run this many frames, then exit (with --screenshot, take it then)")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return !value.empty() && value.find_first_not_of("0123456789") == std::string::npos
+                           ? std::string()
+                           : std::string("needs a count of frames, 0 or more");
+            },
+            "COUNT"));
     cli.add_flag("--ad-overlay", options.adOverlay,
                  "In a scripted windowed run, show ads as on-screen overlays instead of following `ad` commands");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG (windowed runs, with --frames)");
@@ -220,6 +239,19 @@ int GameApp::Main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // --help and --version end well; any other command-line error is a usage error (2).
         return cli.exit(e) == 0 ? 0 : 2;
+    }
+
+    if (std::getenv("SCOPEFORGE_LOG") != nullptr) {
+        engine::Log::SetEcho(true);  // a developer's switch: debug lines on standard error too
+    }
+    if (dataDirOption->count() > 0 && options.dataDir.empty()) {
+        // An empty value would silently mean the player's real save.
+        std::cerr << "error: --data-dir needs a folder\n";
+        return 2;
+    }
+    if (!options.script.empty() && options.script != "-" && std::filesystem::is_directory(options.script)) {
+        std::cerr << "error: --script " << options.script << " is a folder, not a script file\n";
+        return 2;
     }
 
     TemporaryDataDir temporaryData;
@@ -252,7 +284,8 @@ int GameApp::Main(int argc, char** argv) {
                                : static_cast<std::uint32_t>(
                                      std::chrono::system_clock::now().time_since_epoch().count());
     if (!ParseScreen(options.screen, config.screenWidth, config.screenHeight)) {
-        std::cerr << "error: --screen needs WxH, for example 1080x1920\n";
+        std::cerr << "error: --screen needs WxH with each side from " << kMinScreenSide << " to " << kMaxScreenSide
+                  << " pixels, for example 1080x1920\n";
         return 2;
     }
 
@@ -272,6 +305,14 @@ int GameApp::Main(int argc, char** argv) {
         config.screenHeight = 960;
     }
     const bool demo = !scripted && !interactive;
+    if (demo && dataDirOption->count() == 0) {
+        // The demo must not count a login or reset the offline clock of the player's own save.
+        if (!temporaryData.Create()) {
+            std::cerr << "error: cannot make a temporary data folder for the demo\n";
+            return 3;
+        }
+        config.dataDir = temporaryData.Path();
+    }
     if (scripted || demo) {
         // Scripted time: the wall clock advances with the frames, from the given or real start.
         config.clock = options.clock ? *options.clock

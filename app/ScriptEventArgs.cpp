@@ -1,8 +1,8 @@
 #include "app/ScriptEventArgs.h"
 
 #include <charconv>
+#include <cmath>
 #include <climits>
-#include <regex>
 
 #include "app/ScriptTargets.h"
 #include "engine/scene/GameObject.h"
@@ -71,10 +71,59 @@ std::optional<std::vector<std::string>> ScriptEventArgs::Tokenize(const std::str
     return tokens;
 }
 
+namespace {
+
+// Literals are matched by hand, not by a regular expression: the standard library's matcher
+// recurses per character and a literal of tens of thousands of digits overflows the stack.
+size_t SkipDigits(const std::string& t, size_t i) {
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        ++i;
+    }
+    return i;
+}
+
+// -?[0-9]+
+bool IsIntLiteral(const std::string& t) {
+    const size_t start = (!t.empty() && t[0] == '-') ? 1 : 0;
+    const size_t end = SkipDigits(t, start);
+    return end > start && end == t.size();
+}
+
+// -?([0-9]+.[0-9]*|.[0-9]+|[0-9]+)([eE][-+]?[0-9]+)?f?
+bool IsFloatLiteral(const std::string& t) {
+    size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+    const size_t intEnd = SkipDigits(t, i);
+    bool digits = intEnd > i;
+    i = intEnd;
+    if (i < t.size() && t[i] == '.') {
+        const size_t fracEnd = SkipDigits(t, i + 1);
+        digits = digits || fracEnd > i + 1;
+        i = fracEnd;
+    }
+    if (!digits) {
+        return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < t.size() && (t[j] == '-' || t[j] == '+')) {
+            ++j;
+        }
+        const size_t expEnd = SkipDigits(t, j);
+        if (expEnd == j) {
+            return false;
+        }
+        i = expEnd;
+    }
+    if (i < t.size() && t[i] == 'f') {
+        ++i;
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
 std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEventType event, int position,
                                                std::string& problem) {
-    static const std::regex intPattern("-?[0-9]+");
-    static const std::regex floatPattern("-?([0-9]+\\.[0-9]*|\\.[0-9]+|[0-9]+)([eE][-+]?[0-9]+)?f?");
     if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
         std::string text;
         for (size_t i = 1; i + 1 < token.size(); ++i) {
@@ -90,21 +139,21 @@ std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEve
     if (token == "true" || token == "false") {
         return EventArg{token == "true"};
     }
-    if (std::regex_match(token, intPattern)) {
+    if (IsIntLiteral(token)) {
         long long value = 0;
         auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (ec != std::errc() || value < INT_MIN || value > INT_MAX) {
-            problem = "event: " + token + " is out of the int range";
+            problem = "event: " + (token.size() > 40 ? token.substr(0, 40) + "..." : token) + " is out of the int range";
             return std::nullopt;
         }
         return EventArg{static_cast<int>(value)};
     }
-    if (std::regex_match(token, floatPattern)) {
+    if (IsFloatLiteral(token)) {
         const std::string digits = token.back() == 'f' ? token.substr(0, token.size() - 1) : token;
         float value = 0;
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec != std::errc()) {
-            problem = "event: " + token + " is not a float";
+        if (ec != std::errc() || !std::isfinite(value)) {
+            problem = "event: " + (token.size() > 40 ? token.substr(0, 40) + "..." : token) + " is not a float";
             return std::nullopt;
         }
         return EventArg{value};

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -26,14 +27,71 @@ namespace {
 
 using Error = ScriptRunner::ScriptError;
 
+// What separates words and makes a line blank: one definition for both, so a line of a stray
+// carriage return, tab, vertical tab or form feed is blank and never an empty command.
+constexpr const char* kBlank = " \t\r\v\f";
+
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string w;
-    while (in >> w) {
-        words.push_back(w);
+    size_t pos = line.find_first_not_of(kBlank);
+    while (pos != std::string::npos) {
+        const size_t end = line.find_first_of(kBlank, pos);
+        words.push_back(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? end : line.find_first_not_of(kBlank, end);
     }
     return words;
+}
+
+// The text without blanks at either end.
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+// The number of single-character edits (insert, delete, change, swap of neighbours) between two
+// words.
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) {
+        d[i][0] = i;
+    }
+    for (size_t j = 0; j <= b.size(); ++j) {
+        d[0][j] = j;
+    }
+    for (size_t i = 1; i <= a.size(); ++i) {
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// "unknown command 'tpa' (did you mean 'tap'?)", when a known command is close enough.
+std::string UnknownCommand(const std::string& cmd) {
+    static const char* const kCommands[] = {"frames", "wait",  "clock", "down",       "move", "up",    "tap",
+                                            "drag",   "hold",  "ad",    "event",      "store", "screenshot",
+                                            "quit",   "print", "expect", "load"};
+    std::string best;
+    // One edit away for short words, two for longer ones; anything further suggests nothing.
+    size_t bestDistance = cmd.size() <= 4 ? 2 : 3;
+    for (const char* known : kCommands) {
+        const size_t d = EditDistance(cmd.substr(0, 32), known);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = known;
+        }
+    }
+    std::string message = "unknown command '" + cmd + "'";
+    if (!best.empty()) {
+        message += " (did you mean '" + best + "'?)";
+    }
+    return message;
 }
 
 bool ParseLong(const std::string& text, long& out) {
@@ -41,6 +99,11 @@ bool ParseLong(const std::string& text, long& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// The longest wait or hold a script may ask for (about 11 days of game time), and the wall
+// clock's range (1970 to the year 9999): beyond them the frame count or date would not fit.
+constexpr double kMaxScriptSeconds = 1e6;
+constexpr double kMaxUnixSeconds = 253402300799.0;
 
 bool ParseDouble(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
@@ -63,14 +126,14 @@ std::string Escape(const std::string& text) {
 
 // The rest of a line after its first n words and the single space that follows them.
 std::string RestAfterWords(const std::string& line, int n) {
-    size_t pos = line.find_first_not_of(" \t");
+    size_t pos = line.find_first_not_of(kBlank);
     for (int i = 0; i < n && pos != std::string::npos; ++i) {
-        pos = line.find_first_of(" \t", pos);
+        pos = line.find_first_of(kBlank, pos);
         if (pos == std::string::npos) {
             return "";
         }
         if (i < n - 1) {
-            pos = line.find_first_not_of(" \t", pos);
+            pos = line.find_first_not_of(kBlank, pos);
         }
     }
     if (pos == std::string::npos || pos >= line.size()) {
@@ -97,10 +160,13 @@ int ScriptRunner::Run(std::istream& script) {
     try {
         while (std::getline(script, line)) {
             ++lineNumber_;
-            if (!line.empty() && line.back() == '\r') {
+            if (lineNumber_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) {
+                line.erase(0, 3);  // a UTF-8 byte-order mark written by some editors
+            }
+            while (!line.empty() && line.back() == '\r') {
                 line.pop_back();
             }
-            const size_t first = line.find_first_not_of(" \t");
+            const size_t first = line.find_first_not_of(kBlank);
             if (first == std::string::npos || line[first] == '#') {
                 continue;
             }
@@ -135,8 +201,8 @@ bool ScriptRunner::Execute(const std::string& line) {
         RunFrames(n);
     } else if (cmd == "wait") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0) {
-            throw Error{"wait needs a number of seconds"};
+        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0 || seconds > kMaxScriptSeconds) {
+            throw Error{"wait needs a number of seconds from 0 to 1000000"};
         }
         RunFrames(static_cast<long>(std::ceil(seconds * fps_ - 1e-9)));
     } else if (cmd == "clock") {
@@ -175,14 +241,14 @@ bool ScriptRunner::Execute(const std::string& line) {
         }
         const std::string what = rest.substr(0, eq);
         const std::string got = PrintLines(what, true).front();
-        if (got != rest) {
+        if (got != Trimmed(what) + " = " + rest.substr(eq + 3)) {
             const size_t gotEq = got.find(" = ");
             const std::string gotValue = gotEq == std::string::npos ? got : got.substr(gotEq + 3);
             err_ << "line " << lineNumber_ << ": expected " << rest.substr(eq + 3) << ", got " << gotValue << "\n";
             return false;
         }
     } else {
-        throw Error{"unknown command '" + cmd + "'"};
+        throw Error{UnknownCommand(cmd)};
     }
     return true;
 }
@@ -192,7 +258,7 @@ std::vector<std::string> ScriptRunner::PrintLines(const std::string& whatIn, boo
     if (words.empty()) {
         throw Error{"print needs what to print"};
     }
-    const std::string what = whatIn.substr(whatIn.find_first_not_of(" \t"));
+    const std::string what = Trimmed(whatIn);
     const std::string& kind = words[0];
     auto one = [&](const std::string& value) { return std::vector<std::string>{what + " = " + value}; };
     auto noArgs = [&]() {
@@ -319,13 +385,14 @@ void ScriptRunner::Clock(const std::vector<std::string>& words) {
     }
     double value = 0;
     if (words[1][0] == '+') {
-        if (!ParseDouble(words[1].substr(1), value) || value < 0) {
-            throw Error{"clock +SECONDS needs a number of seconds"};
+        if (!ParseDouble(words[1].substr(1), value) || value < 0 ||
+            engine::Clock::UnixNow() + value > kMaxUnixSeconds) {
+            throw Error{"clock +SECONDS needs a number of seconds that keeps the date before the year 10000"};
         }
         engine::Clock::Advance(value);
     } else {
-        if (!ParseDouble(words[1], value)) {
-            throw Error{"clock needs +SECONDS or UNIX_SECONDS"};
+        if (!ParseDouble(words[1], value) || value < 0 || value > kMaxUnixSeconds) {
+            throw Error{"clock needs +SECONDS or UNIX_SECONDS from 0 to 253402300799"};
         }
         engine::Clock::SetScripted(value);
     }
@@ -369,8 +436,8 @@ void ScriptRunner::Pointer(const std::vector<std::string>& words) {
         RunFrames(1);
     } else if (cmd == "hold") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0) {
-            throw Error{"hold needs a number of seconds"};
+        if (words.size() != 2 || !ParseDouble(words[1], seconds) || seconds < 0 || seconds > kMaxScriptSeconds) {
+            throw Error{"hold needs a number of seconds from 0 to 1000000"};
         }
         if (!engine::Input::PointerPressed()) {
             throw Error{"hold needs the pointer down"};
@@ -513,8 +580,8 @@ void ScriptRunner::Load(const std::vector<std::string>& words) {
 void ScriptRunner::HoldUntilAim(const std::vector<std::string>& words) {
     double seconds = 0;
     if (words.size() != 5 || words[2] != "aim" || !ScriptTargets::WellFormed(words[3]) ||
-        !ParseDouble(words[4], seconds) || seconds < 0) {
-        throw Error{"hold until aim needs a target and a number of seconds"};
+        !ParseDouble(words[4], seconds) || seconds < 0 || seconds > kMaxScriptSeconds) {
+        throw Error{"hold until aim needs a target and a number of seconds from 0 to 1000000"};
     }
     if (!engine::Input::PointerPressed()) {
         throw Error{"hold until aim needs the pointer down"};

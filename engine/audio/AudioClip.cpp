@@ -47,7 +47,7 @@ std::string AudioClip::Name() const {
 void AudioClip::ReadHeader() {
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
-        Log::Write("Audio: cannot read " + Resources::DisplayName(path_, ".wav") + " (file not found)");
+        Log::Warn("Audio: cannot read " + Resources::DisplayName(path_, ".wav") + " (file not found)");
         return;
     }
     in.seekg(0, std::ios::end);
@@ -57,7 +57,7 @@ void AudioClip::ReadHeader() {
     std::array<unsigned char, 12> riff{};
     if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
         std::string(riff.begin(), riff.begin() + 4) != "RIFF" || std::string(riff.begin() + 8, riff.end()) != "WAVE") {
-        Log::Write("Audio: " + Resources::DisplayName(path_, ".wav") + " is not a WAV file");
+        Log::Warn("Audio: " + Resources::DisplayName(path_, ".wav") + " is not a WAV file");
         return;
     }
 
@@ -92,7 +92,7 @@ void AudioClip::ReadHeader() {
     }
 
     if (!haveData || channels_ <= 0 || frequency_ <= 0 || blockAlign <= 0) {
-        Log::Write("Audio: " + Resources::DisplayName(path_, ".wav") + " has no readable sound data");
+        Log::Warn("Audio: " + Resources::DisplayName(path_, ".wav") + " has no readable sound data");
         channels_ = 0;
         frequency_ = 0;
         return;

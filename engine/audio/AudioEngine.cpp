@@ -15,28 +15,16 @@ namespace {
 std::unique_ptr<AudioBackend> g_backend;
 bool g_silent = true;
 int g_nextVoice = 1;
-int g_frameHook = 0;
 
 void UseSilent() {
     g_backend = std::make_unique<SilentAudioBackend>();
     g_silent = true;
 }
 
-// Lets the silent back end's voices run out with the frames.
-void EnsureFrameHook() {
-    if (g_frameHook == 0) {
-        g_frameHook = FrameLoop::AddHook(FramePhase::FrameStart, [] {
-            if (g_backend) {
-                g_backend->Advance(Time::UnscaledDeltaTime());
-            }
-        });
-    }
-}
 }  // namespace
 
 void AudioEngine::Init(bool headless) {
     Shutdown();
-    EnsureFrameHook();
     if (headless) {
         return;
     }
@@ -59,7 +47,6 @@ void AudioEngine::Shutdown() {
 
 void AudioEngine::UseBackend(std::unique_ptr<AudioBackend> backend) {
     Shutdown();
-    EnsureFrameHook();
     g_backend = std::move(backend);
     g_silent = true;
 }
@@ -68,7 +55,6 @@ AudioBackend& AudioEngine::Backend() {
     if (!g_backend) {
         UseSilent();
     }
-    EnsureFrameHook();
     return *g_backend;
 }
 
@@ -93,6 +79,13 @@ bool AudioEngine::IsPlaying(int voice) { return voice != 0 && Backend().IsPlayin
 void AudioEngine::SetVolume(int voice, float volume) {
     if (voice != 0) {
         Backend().SetVolume(voice, volume);
+    }
+}
+
+void AudioEngine::FrameStart() {
+    // Lets the silent back end's voices run out with the frames.
+    if (g_backend) {
+        g_backend->Advance(Time::UnscaledDeltaTime());
     }
 }
 

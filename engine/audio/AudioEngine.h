@@ -16,6 +16,9 @@ class AudioEngine {
 public:
     // Chooses the back end: silent when headless or when no device opens, else the device.
     static void Init(bool headless);
+    // The frame loop calls this at each frame's start: the silent back end's voices run out
+    // with the frames.
+    static void FrameStart();
     // Stops every voice and closes the device; the silent back end serves from then on.
     static void Shutdown();
 

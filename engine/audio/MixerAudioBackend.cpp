@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AlsaQuiet.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& problem) {
+    AlsaQuiet::Install();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
         return nullptr;
@@ -55,7 +57,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
     }
     Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
     if (chunk == nullptr) {
-        Log::Write("Audio: cannot decode " + clip.Path() + " (" + Mix_GetError() + ")");
+        Log::Warn("Audio: cannot decode " + clip.Path() + " (" + Mix_GetError() + ")");
     }
     chunks_[key] = chunk;  // a failure is remembered too, so it is reported once
     return chunk;

@@ -9,13 +9,18 @@ std::vector<std::string>& Collected() {
     static std::vector<std::string> lines;
     return lines;
 }
-bool g_echo = true;
+bool g_echo = false;
 }  // namespace
 
 void Log::Write(const std::string& line) {
     if (g_echo) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+    Collected().push_back(line);
+}
+
+void Log::Warn(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
     Collected().push_back(line);
 }
 

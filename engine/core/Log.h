@@ -1,6 +1,7 @@
 #pragma once
-// The debug log: plain lines written to standard error and also collected in memory, so that
-// automation scripts can read back what the game wrote since they last looked.
+// The debug log: plain lines collected in memory, so that automation scripts can read back what
+// the game wrote since they last looked. Standard error carries warnings and errors only: a
+// debug line reaches it only while echo is on (a developer's switch), a warning always does.
 #include <string>
 #include <vector>
 
@@ -8,11 +9,13 @@ namespace engine {
 
 class Log {
 public:
-    // Writes one line to standard error and to the collected lines.
+    // Writes one debug line to the collected lines (and to standard error while echo is on).
     static void Write(const std::string& line);
+    // Writes a warning: to standard error always, and to the collected lines.
+    static void Warn(const std::string& line);
     // Returns the lines written since the previous call and forgets them.
     static std::vector<std::string> TakeCollected();
-    // Stops (or restarts) echoing to standard error; collection continues either way.
+    // Echoes debug lines to standard error too (off by default); collection continues either way.
     static void SetEcho(bool echo);
 };
 

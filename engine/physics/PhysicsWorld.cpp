@@ -136,7 +136,6 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
-    FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().StepContacts(); });
     Transform::SetWatchListener(&PhysicsWorld::OnWatchedChange);
 }
 

@@ -17,7 +17,6 @@
 namespace engine {
 
 namespace {
-int g_tweenHook = 0;
 }  // namespace
 
 void Engine::Start(const EngineConfig& config) {
@@ -35,9 +34,6 @@ void Engine::Start(const EngineConfig& config) {
     AudioEngine::Init(config.headless);
     Time::Reset();
     Input::Reset();
-    if (g_tweenHook == 0) {
-        g_tweenHook = FrameLoop::AddHook(FramePhase::Tweens, [] { TweenManager::Update(); });
-    }
     SceneManager::LoadBuildSettings();
 }
 

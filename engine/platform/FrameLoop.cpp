@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ads/OrvaneSdk.h"
+#include "engine/render/Visibility.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -26,6 +32,7 @@ std::deque<Hook>& Hooks() {
 }
 int g_nextHook = 1;
 double g_accumulator = 0.0;
+bool g_paused = false;  // the time scale was 0 at the end of the last frame
 
 void RunPhase(FramePhase phase) {
     // By index and up to the count at the start: a hook may add hooks (they run from the next
@@ -67,6 +74,10 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
     Time::BeginFrame(unscaledSeconds);
     Input::BeginFrame();
     SceneManager::BeginFrame();
+    // The engine's own systems take their turns here, in frame order; hooks added by the game
+    // or a window follow the system of their phase.
+    AudioEngine::FrameStart();
+    OrvaneSdk::getInstance().frameStart();
     RunPhase(FramePhase::FrameStart);
     world.RunStarts();
 
@@ -81,20 +92,32 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
             ~FixedStepScope() { Time::SetInFixedStep(false); }
         } scope;
         world.RunFixedUpdate();
+        PhysicsWorld::Get().StepContacts();
         RunPhase(FramePhase::FixedStep);
     }
 
     world.RunStarts();
+    EventSystem::Process();
     RunPhase(FramePhase::PreUpdate);
     world.RunUpdate();
     Scheduler::RunTimers();
+    TweenManager::Update();
     RunPhase(FramePhase::Tweens);
     world.RunLateUpdate();
     Scheduler::RunEndOfFrame();
     world.FlushDestroyed();
     SceneManager::EndFrame();
+    Visibility::DecideForMainCamera();
     RunPhase(FramePhase::Render);
-    KeyValueStore::Commit();
+    // The frame that pauses the game (time scale 0) also makes the save safe from a power loss,
+    // while the player is least likely to notice the sync.
+    const bool paused = Time::TimeScale() == 0.0f;
+    if (paused && !g_paused) {
+        KeyValueStore::Checkpoint();
+    } else {
+        KeyValueStore::Commit();
+    }
+    g_paused = paused;
 }
 
 void FrameLoop::Shutdown() {
@@ -104,6 +127,9 @@ void FrameLoop::Shutdown() {
     KeyValueStore::Commit();
 }
 
-void FrameLoop::Reset() { g_accumulator = 0.0; }
+void FrameLoop::Reset() {
+    g_accumulator = 0.0;
+    g_paused = false;
+}
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 // callbacks, scene load progress); starts; fixed steps of Time::FixedDeltaTime() of scaled time
 // by an accumulator (none while the time scale is 0); per-frame hooks; delayed calls and routines;
 // tweens; late hooks; end-of-frame waits; deferred destruction; scene switch; drawing; and the
-// store's commit of the frame's writes. Engine systems (tweens, physics, UI events, drawing)
-// plug into their phase with AddHook.
+// store's commit of the frame's writes (a checkpoint, on the frame that pauses the game). The
+// engine's own systems are called by name in RunFrame, where a reader sees the whole frame:
+// audio voices and the ad SDK's reports at the frame's start, trigger contacts after each fixed
+// step, UI pointer events before the per-frame hooks, tweens after the routines, first
+// visibility before drawing. Other work (a window's drawing, the game's overlays) plugs into a
+// phase with AddHook and runs after that phase's system.
 #include <functional>
 
 namespace engine {

@@ -12,11 +12,27 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace engine {
 
 namespace {
 GameWindow* g_current = nullptr;
+
+// The program is being sent to the background (a phone's home button, a minimised or hidden
+// window) or is about to end.
+bool LeavesTheForeground(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN;
+        default:
+            return false;
+    }
+}
 
 // The window size: the wanted one, shrunk to fit the desktop's usable area.
 void FitToDesktop(int& width, int& height) {
@@ -108,6 +124,11 @@ Letterbox GameWindow::CurrentLetterbox() const {
 bool GameWindow::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (LeavesTheForeground(event)) {
+            // The system may end a program in the background without warning: make the save
+            // safe from that, and from a power loss, now.
+            KeyValueStore::Checkpoint();
+        }
         if (!interactive_) {
             continue;  // scripted: the script owns input and the end of the run
         }

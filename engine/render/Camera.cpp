@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -27,9 +28,19 @@ glm::vec2 HalfExtents(const Camera& camera, float distance) {
 }
 }  // namespace
 
+Camera::~Camera() { EnabledSet<Camera>::Remove(this); }
+
+void Camera::OnEnable() { EnabledSet<Camera>::Add(this); }
+
+void Camera::OnDisable() { EnabledSet<Camera>::Remove(this); }
+
+int Camera::PixelWidth() const { return target_ ? target_->Width() : Screen::Width(); }
+
+int Camera::PixelHeight() const { return target_ ? target_->Height() : Screen::Height(); }
+
 float Camera::Aspect() const {
-    const int w = Screen::Width();
-    const int h = Screen::Height();
+    const int w = PixelWidth();
+    const int h = PixelHeight();
     return (w > 0 && h > 0) ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
 }
 
@@ -80,15 +91,15 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec2 half = HalfExtents(*this, depth);
     const float ndcX = local.x / half.x;
     const float ndcY = local.y / half.y;
-    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::Width()),
-            (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::Height()), local.z};
+    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(PixelWidth()),
+            (ndcY + 1.0f) * 0.5f * static_cast<float>(PixelHeight()), local.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     FitScreenSpace();
     const glm::vec2 half = HalfExtents(*this, screen.z);
-    const float ndcX = screen.x / static_cast<float>(Screen::Width()) * 2.0f - 1.0f;
-    const float ndcY = screen.y / static_cast<float>(Screen::Height()) * 2.0f - 1.0f;
+    const float ndcX = screen.x / static_cast<float>(PixelWidth()) * 2.0f - 1.0f;
+    const float ndcY = screen.y / static_cast<float>(PixelHeight()) * 2.0f - 1.0f;
     const glm::vec3 local(ndcX * half.x, ndcY * half.y, screen.z);
     const Transform* t = GetTransform();
     return t->Position() + t->Rotation() * local;
@@ -101,6 +112,18 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 }
 
 Camera* Camera::Main() {
+    // Usually one enabled camera carries the tag: then no walk is needed to find the first.
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* c : EnabledSet<Camera>::All()) {
+        if (c->GetGameObject()->Tag() == "MainCamera") {
+            only = c;
+            ++candidates;
+        }
+    }
+    if (candidates <= 1) {
+        return only;
+    }
     Camera* found = nullptr;
     World::Get().ForEachRoot([&](GameObject* root) {
         for (Camera* c : root->GetComponentsInChildren<Camera>(false)) {
@@ -133,6 +156,14 @@ const bool registered = ComponentRegistry::Register<Camera>("Camera", [](auto& t
                 ctx.Fail(field, "expected [near, far] with 0 < near < far");
             }
             c.SetClipPlanes(v.x, v.y);
+        })
+        .Custom("targetTexture", [](Camera& c, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+            glm::vec2 size;
+            FieldCodec<glm::vec2>::Read(j, size, ctx, field);
+            if (size.x < 1.0f || size.y < 1.0f || size.x > 4096.0f || size.y > 4096.0f) {
+                ctx.Fail(field, "expected [width, height] in pixels, 1 to 4096 each");
+            }
+            c.SetTargetTexture(std::make_shared<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y)));
         });
 });
 }  // namespace

@@ -2,15 +2,24 @@
 // A camera looking along its object's forward axis (+z, up +y, right +x) with a vertical field
 // of view in degrees (or, orthographic, a view 2 × orthographicSize world units tall), near
 // and far clip distances and a background colour. It sees the whole
-// render target (engine::Screen's resolution), so its aspect ratio is the screen's. Screen
-// points are pixels from the bottom-left corner; a screen point's z is the distance along the
-// camera's forward axis. The main camera is the first enabled camera tagged "MainCamera".
+// render target (engine::Screen's resolution), so its aspect ratio is the screen's; a camera
+// with a target texture draws into that texture instead, before the frame, with the texture's
+// size and aspect. Screen points are pixels from the bottom-left corner (of the target texture
+// for such a camera); a screen point's z is the distance along the camera's forward axis. The
+// main camera is the first enabled camera tagged "MainCamera".
+//
+// Template fields: "fieldOfView", "backgroundColor", "orthographic", "orthographicSize",
+// "screenSpace", "clip" ([near, far]) and "targetTexture" ([width, height] in pixels: a new
+// texture of that size).
+#include <memory>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,6 +27,7 @@ namespace engine {
 class Camera : public Component {
 public:
     const char* TypeName() const override { return "Camera"; }
+    ~Camera() override;
     // Vertical field of view in degrees (perspective cameras).
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
@@ -44,6 +54,12 @@ public:
     void SetScreenSpace(bool on) { screenSpace_ = on; }
     // Width over height of the render target.
     float Aspect() const;
+    // The texture this camera draws into instead of the screen (null: the screen).
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_ = std::move(texture); }
+    // The size in pixels of what the camera draws into (the target texture, else the screen).
+    int PixelWidth() const;
+    int PixelHeight() const;
 
     // World to camera space: x right, y up, z forward (distance in front of the camera).
     glm::mat4 WorldToCameraMatrix() const;
@@ -63,6 +79,10 @@ public:
     // The first active camera on an object tagged "MainCamera", or null.
     static Camera* Main();
 
+    // Joins and leaves the set of enabled cameras (which makes Main cheap).
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
@@ -71,6 +91,7 @@ private:
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     bool screenSpace_ = false;
+    std::shared_ptr<RenderTexture> target_;
 
     // Follows the screen's size for a screen-space camera (cheap when nothing changed).
     void FitScreenSpace() const;

@@ -1,5 +1,6 @@
 #include "engine/render/ContactShadow.h"
 
+#include "engine/render/EnabledSet.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -11,5 +12,13 @@ const bool registered = ComponentRegistry::Register<ContactShadow>("ContactShado
         .Setter("groundHeight", &ContactShadow::SetGroundHeight);
 });
 }  // namespace
+
+ContactShadow::~ContactShadow() { EnabledSet<ContactShadow>::Remove(this); }
+
+const std::vector<ContactShadow*>& ContactShadow::All() { return EnabledSet<ContactShadow>::All(); }
+
+void ContactShadow::OnEnable() { EnabledSet<ContactShadow>::Add(this); }
+
+void ContactShadow::OnDisable() { EnabledSet<ContactShadow>::Remove(this); }
 
 }  // namespace engine

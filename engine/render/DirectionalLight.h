@@ -1,7 +1,8 @@
 #pragma once
 // The sun: light of one colour and intensity arriving from far away along its object's forward
-// axis (+z). The renderer uses the first active, enabled one of the scene; a scene without
-// one is lit by the ambient colour alone (a night scene switches its sun off).
+// axis (+z). The renderer uses the first active, enabled one of the scene, which also casts
+// the scene's shadows (see RenderEnvironment); a scene without one is lit by the ambient
+// colour alone (a night scene switches its sun off).
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"

@@ -40,11 +40,13 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
-    // Fixed attribute slots shared by every program: position, normal, uv, local.
-    glBindAttribLocation(program, 0, "a_position");
-    glBindAttribLocation(program, 1, "a_normal");
-    glBindAttribLocation(program, 2, "a_uv");
-    glBindAttribLocation(program, 3, "a_local");
+    // Fixed attribute slots shared by every program.
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kNormal, "a_normal");
+    glBindAttribLocation(program, kUv, "a_uv");
+    glBindAttribLocation(program, kLocal, "a_local");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kParams, "a_params");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -68,7 +70,9 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program_, static_cast<GLuint>(i), sizeof(name), &length, &size, &type, name);
-        uniformTypes_[std::string(name, static_cast<size_t>(length))] = type;
+        const std::string uniform(name, static_cast<size_t>(length));
+        uniformTypes_[uniform] = type;
+        locations_[uniform] = glGetUniformLocation(program_, uniform.c_str());
     }
 }
 
@@ -89,46 +93,60 @@ GLint GlProgram::Location(const std::string& name) {
     return location;
 }
 
-void GlProgram::Set(const std::string& name, int value) {
-    if (const GLint l = Location(name); l >= 0) {
-        glUniform1i(l, value);
+void GlProgram::Set(GLint location, int value) {
+    if (location >= 0) {
+        glUniform1i(location, value);
     }
 }
 
-void GlProgram::Set(const std::string& name, float value) {
-    if (const GLint l = Location(name); l >= 0) {
-        glUniform1f(l, value);
+void GlProgram::Set(GLint location, float value) {
+    if (location >= 0) {
+        glUniform1f(location, value);
     }
 }
 
-void GlProgram::Set(const std::string& name, const glm::vec2& value) {
-    if (const GLint l = Location(name); l >= 0) {
-        glUniform2fv(l, 1, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const glm::vec2& value) {
+    if (location >= 0) {
+        glUniform2fv(location, 1, glm::value_ptr(value));
     }
 }
 
-void GlProgram::Set(const std::string& name, const glm::vec3& value) {
-    if (const GLint l = Location(name); l >= 0) {
-        glUniform3fv(l, 1, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const glm::vec3& value) {
+    if (location >= 0) {
+        glUniform3fv(location, 1, glm::value_ptr(value));
     }
 }
 
-void GlProgram::Set(const std::string& name, const glm::vec4& value) {
-    if (const GLint l = Location(name); l >= 0) {
-        glUniform4fv(l, 1, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const glm::vec4& value) {
+    if (location >= 0) {
+        glUniform4fv(location, 1, glm::value_ptr(value));
     }
 }
 
-void GlProgram::Set(const std::string& name, const glm::mat3& value) {
-    if (const GLint l = Location(name); l >= 0) {
-        glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const glm::mat3& value) {
+    if (location >= 0) {
+        glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
     }
 }
 
-void GlProgram::Set(const std::string& name, const glm::mat4& value) {
-    if (const GLint l = Location(name); l >= 0) {
-        glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const glm::mat4& value) {
+    if (location >= 0) {
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
     }
 }
+
+void GlProgram::Set(const std::string& name, int value) { Set(Location(name), value); }
+
+void GlProgram::Set(const std::string& name, float value) { Set(Location(name), value); }
+
+void GlProgram::Set(const std::string& name, const glm::vec2& value) { Set(Location(name), value); }
+
+void GlProgram::Set(const std::string& name, const glm::vec3& value) { Set(Location(name), value); }
+
+void GlProgram::Set(const std::string& name, const glm::vec4& value) { Set(Location(name), value); }
+
+void GlProgram::Set(const std::string& name, const glm::mat3& value) { Set(Location(name), value); }
+
+void GlProgram::Set(const std::string& name, const glm::mat4& value) { Set(Location(name), value); }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
-// One compiled and linked GL ES 3.0 shader program, with its uniform locations looked up once
-// by name. Uniforms the program does not declare are ignored, so callers may set every input
-// they have. Needs a current GL context; never used by headless runs.
+// One compiled and linked GL ES 3.0 shader program. Its uniforms are read once at link time;
+// callers that draw often look a location up once (Location) and set it by that number, while
+// the by-name setters remain for occasional inputs. Uniforms the program does not declare are
+// ignored (location -1), so callers may set every input they have. Needs a current GL context;
+// never used by headless runs.
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include <GLES3/gl3.h>
 #include <glm/mat3x3.hpp>
@@ -16,6 +19,10 @@ namespace engine {
 
 class GlProgram {
 public:
+    // The attribute slots every program binds its inputs to (by these names: a_position,
+    // a_normal, a_uv, a_local, a_color, a_params), so one vertex layout suits any program.
+    enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kLocal = 3, kColor = 4, kParams = 5 };
+
     // Compiles and links; on failure Ok() is false and Problem() says why.
     GlProgram(const std::string& vertexSource, const std::string& fragmentSource);
     ~GlProgram();
@@ -30,6 +37,15 @@ public:
     // The location of a uniform, or -1 when the program has none of that name.
     GLint Location(const std::string& name);
     bool Has(const std::string& name) { return Location(name) >= 0; }
+
+    // Sets a uniform of the current program by location (nothing for -1).
+    static void Set(GLint location, int value);
+    static void Set(GLint location, float value);
+    static void Set(GLint location, const glm::vec2& value);
+    static void Set(GLint location, const glm::vec3& value);
+    static void Set(GLint location, const glm::vec4& value);
+    static void Set(GLint location, const glm::mat3& value);
+    static void Set(GLint location, const glm::mat4& value);
 
     // Sets a uniform of the current program by name (nothing when the program has none).
     void Set(const std::string& name, int value);
@@ -47,7 +63,7 @@ public:
 private:
     GLuint program_ = 0;
     std::string problem_;
-    std::map<std::string, GLint> locations_;
+    std::unordered_map<std::string, GLint> locations_;
     std::map<std::string, GLenum> uniformTypes_;
 };
 

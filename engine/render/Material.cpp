@@ -35,6 +35,19 @@ bool EnumFromName(const std::string& name, Material::RenderMode& out) {
     return true;
 }
 
+std::shared_ptr<Material> Material::Clone() const {
+    auto copy = std::make_shared<Material>(*this);
+    copy->resourcePath_.clear();
+    return copy;
+}
+
+bool Material::SameLook(const Material& other) const {
+    return shader_ == other.shader_ && floats_ == other.floats_ && vectors_ == other.vectors_ &&
+           keywords_ == other.keywords_ && renderMode_ == other.renderMode_ && cutoff_ == other.cutoff_ &&
+           mainTexture_ == other.mainTexture_ && tiling_ == other.tiling_ && offset_ == other.offset_ &&
+           emissionTexture_ == other.emissionTexture_;
+}
+
 bool Material::HasProperty(const std::string& name) const {
     return floats_.count(name) != 0 || vectors_.count(name) != 0;
 }
@@ -98,6 +111,7 @@ std::shared_ptr<Material> Material::Load(const std::string& resourcePath) {
     ctx.file = Resources::DisplayName(resourcePath);
     auto material = std::make_shared<Material>();
     material->ReadJson(*json, ctx, "");
+    material->resourcePath_ = resourcePath;
     cache[resourcePath] = material;
     return material;
 }

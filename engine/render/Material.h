@@ -90,7 +90,12 @@ public:
     void SetEmissionTexture(std::shared_ptr<Sprite> texture) { emissionTexture_ = std::move(texture); }
 
     // A copy of this material that can be changed alone.
-    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+    std::shared_ptr<Material> Clone() const;
+    // The resource path this material was loaded from (shared by every user of the path), or
+    // empty for an inline description or a clone.
+    const std::string& ResourcePath() const { return resourcePath_; }
+    // True when both draw alike: same shader, inputs, keywords, textures and render mode.
+    bool SameLook(const Material& other) const;
 
     // The shared material of a resource path (assets/<path>.json), loaded once; throws
     // AssetError naming the file and field when it is malformed.
@@ -112,6 +117,7 @@ private:
     glm::vec2 tiling_{1.0f, 1.0f};
     glm::vec2 offset_{0.0f, 0.0f};
     std::shared_ptr<Sprite> emissionTexture_;
+    std::string resourcePath_;
 };
 
 // Reads a render mode by name ("Opaque", "Cutout", "Transparent").

@@ -123,8 +123,8 @@ void Arc(std::vector<ProfilePoint>& profile, float radius, float centreY, float 
     }
 }
 
-constexpr int kSegments = 24;
-constexpr int kArcSteps = 16;
+constexpr int kSegments = 16;
+constexpr int kArcSteps = 12;
 
 std::shared_ptr<const Mesh> Build(PrimitiveType type) {
     Builder b;

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Visibility.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -39,6 +40,13 @@ void MeshRenderer::Awake() {
     }
     colorField_.reset();
     emissionField_.reset();
+}
+
+void MeshRenderer::OnEnable() {
+    if (!seen_ && !watched_) {
+        watched_ = true;
+        Visibility::Watch(this);
+    }
 }
 
 namespace {

@@ -4,8 +4,9 @@
 //
 // Template fields: "mesh" ("Box", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"),
 // "material" (a resource path, shared with every other user, or an inline description, see
-// Material), and the shortcuts "color" and "emission" (an emission colour also switches the
-// "_EMISSION" keyword on), which give this renderer its own copy of the material.
+// Material), the shortcuts "color" and "emission" (an emission colour also switches the
+// "_EMISSION" keyword on), which give this renderer its own copy of the material, and
+// "static" (scenery that never moves, for a StaticBatch to merge).
 #include <memory>
 #include <optional>
 
@@ -41,12 +42,19 @@ public:
     bool IsStatic() const { return static_; }
     void SetStatic(bool isStatic) { static_ = isStatic; }
 
+    // A batched renderer is drawn by a StaticBatch's merged mesh instead of by itself; it
+    // still counts for first visibility.
+    bool IsBatched() const { return batched_; }
+    void SetBatched(bool batched) { batched_ = batched; }
+
     // Whether OnBecameVisible has already been sent for this renderer.
     bool WasSeen() const { return seen_; }
     void MarkSeen() { seen_ = true; }
 
     // Applies the template's colour and emission shortcuts.
     void Awake() override;
+    // Joins the renderers waiting to be seen by the main camera (until they are).
+    void OnEnable() override;
 
 private:
     std::shared_ptr<const Mesh> mesh_;
@@ -56,6 +64,8 @@ private:
     std::optional<Color> emissionField_;
     bool seen_ = false;
     bool static_ = false;
+    bool batched_ = false;
+    bool watched_ = false;  // waiting with Visibility to be seen
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/PointLight.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/EnabledSet.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -24,5 +25,13 @@ bool PointLight::Shining() const {
     }
     return emissionOf_ == nullptr || emissionOf_->IsKeywordEnabled("_EMISSION");
 }
+
+PointLight::~PointLight() { EnabledSet<PointLight>::Remove(this); }
+
+const std::vector<PointLight*>& PointLight::All() { return EnabledSet<PointLight>::All(); }
+
+void PointLight::OnEnable() { EnabledSet<PointLight>::Add(this); }
+
+void PointLight::OnDisable() { EnabledSet<PointLight>::Remove(this); }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 // strongest point lights near the camera each frame. A light tied to a material ("emissionOf")
 // shines only while that shared material's "_EMISSION" keyword is on, so night lamps light up
 // together with the glowing scenery.
+//
+// Template fields: "color", "intensity", "range" (metres), "emissionOf" (a material path).
 #include <memory>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
@@ -16,6 +19,10 @@ class Material;
 class PointLight : public Component {
 public:
     const char* TypeName() const override { return "PointLight"; }
+    ~PointLight() override;
+
+    // The PointLight components enabled on active objects now.
+    static const std::vector<PointLight*>& All();
 
     Color GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
@@ -29,6 +36,10 @@ public:
     void SetEmissionOf(std::shared_ptr<Material> material) { emissionOf_ = std::move(material); }
     // Enabled, active, and (when tied to a material) that material glows now.
     bool Shining() const;
+
+    // Joins and leaves the renderer's set.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color color_{1.0f, 0.75f, 0.45f, 1.0f};

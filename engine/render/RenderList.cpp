@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,13 @@ void Walk(GameObject* object, RenderList& list, Camera*& firstCamera, bool insid
         }
         if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
             list.renderers.push_back(r);
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+            list.particles.push_back(particles);
         } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+            if (cam->TargetTexture()) {
+                list.textureCameras.push_back(cam);
+                continue;
+            }
             if (list.camera == nullptr && object->Tag() == "MainCamera") {
                 list.camera = cam;
             }

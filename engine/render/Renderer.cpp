@@ -6,7 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderList.h"
+#include "engine/resources/AssetError.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -30,7 +34,7 @@ void main() { fragColor = vec4(texture(u_frame, v_uv).rgb, 1.0); }
 )";
 }  // namespace
 
-Renderer::Renderer() : ui_(textures_) {}
+Renderer::Renderer() : scene_(textures_), particles_(textures_), ui_(textures_) {}
 
 Renderer::~Renderer() {
     ReleaseTarget();
@@ -77,20 +81,52 @@ void Renderer::EnsureTarget(int width, int height) {
     drawn_ = false;
 }
 
+void Renderer::ReadAhead(const RenderList& list) {
+    const int loading = SceneManager::LoadingIndex();
+    if (loading >= 0 && loading != preloading_) {
+        preload_.Begin(Resources::Root(), "Scenes/" + SceneManager::SceneName(loading));
+    }
+    preloading_ = loading;
+    for (const std::string& path : preload_.TakeFound()) {
+        try {
+            textures_.Prefetch(Sprite::Load(path));
+        } catch (const AssetError&) {
+            // Not a picture the loader accepts after all: nothing to read ahead.
+        }
+    }
+    // A little of the making each frame, so no frame carries it all; more while a load runs,
+    // for those frames draw little and the coming scene will want its pictures at once.
+    constexpr double kUploadSecondsPerFrame = 0.001;
+    constexpr double kUploadSecondsPerLoadingFrame = 0.003;
+    textures_.UploadPrepared(loading >= 0 ? kUploadSecondsPerLoadingFrame : kUploadSecondsPerFrame);
+    // What this frame draws but has no texture for is read by all the workers together; the
+    // program's first frame, slow anyway, makes them at once, the ones still hidden as well
+    // (a logo about to fade in).
+    ui_.Prefetch(list, frames_ == 0);
+    for (const ParticleSystem* system : list.particles) {
+        textures_.Prefetch(system->sprite);
+    }
+}
+
 void Renderer::DrawFrame() {
     const int width = std::clamp(Screen::Width(), 1, 16384);
     const int height = std::clamp(Screen::Height(), 1, 16384);
     EnsureTarget(width, height);
+    const RenderList list = RenderList::Gather();
+    scene_.DrawToTextures(list);  // cameras that draw into textures go before the frame
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
 
-    const RenderList list = RenderList::Gather();
+    ReadAhead(list);
+    // Until the frame is on screen (Present), the workers keep out of the drawing's way.
+    textures_.HoldWorkers(true);
     const Color background = list.camera ? list.camera->BackgroundColor() : Color(0.0f, 0.0f, 0.0f, 1.0f);
     glClearColor(background.r, background.g, background.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_.Draw(list);
+    scene_.Draw(list, height);
+    particles_.Draw(list);
     ui_.Draw(list, width, height, static_cast<float>(Time::UnscaledTime()));
     drawn_ = true;
     if (++frames_ % 600 == 0) {
@@ -99,6 +135,10 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Present(int x, int y, int width, int height, int drawableWidth, int drawableHeight) {
+    struct Release {
+        TextureCache& textures;
+        ~Release() { textures.HoldWorkers(false); }
+    } release{textures_};
     if (!presenter_) {
         presenter_ = std::make_unique<GlProgram>(kPresentVertex, kPresentFragment);
         glGenVertexArrays(1, &presentVao_);
@@ -109,9 +149,23 @@ void Renderer::Present(int x, int y, int width, int height, int drawableWidth, i
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (!presenter_->Ok() || color_ == 0) {
+    // Black bars only where the picture leaves some of the window uncovered.
+    const bool covers = x <= 0 && y <= 0 && x + width >= drawableWidth && y + height >= drawableHeight;
+    if (!covers || color_ == 0) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (color_ == 0) {
+        return;
+    }
+    if (width == width_ && height == height_) {
+        // Pixel for pixel: a copy, no drawing.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBlitFramebuffer(0, 0, width_, height_, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (!presenter_->Ok()) {
         return;
     }
     glViewport(x, y, width, height);

@@ -26,7 +26,7 @@ std::string Sprite::Name() const {
 
 void Sprite::UsePlaceholder(const std::string& problem) const {
     if (!placeholder_) {
-        Log::Write("sprite " + path_ + ": " + problem + "; drawing a placeholder");
+        Log::Warn("sprite " + path_ + ": " + problem + "; drawing a placeholder");
     }
     placeholder_ = true;
     headerRead_ = true;
@@ -84,7 +84,7 @@ void Sprite::ReadMeta() const {
     }
     const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        Log::Write("sprite " + path_ + ": " + meta.filename().string() + " is not valid JSON; no border");
+        Log::Warn("sprite " + path_ + ": " + meta.filename().string() + " is not valid JSON; no border");
         return;
     }
     if (!json.contains("border")) {
@@ -93,7 +93,7 @@ void Sprite::ReadMeta() const {
     const nlohmann::json& b = json["border"];
     if (!b.is_array() || b.size() != 4 ||
         !std::all_of(b.begin(), b.end(), [](const nlohmann::json& v) { return v.is_number() && v.get<float>() >= 0; })) {
-        Log::Write("sprite " + path_ + ": " + meta.filename().string() +
+        Log::Warn("sprite " + path_ + ": " + meta.filename().string() +
                    " border must be [left, bottom, right, top] in pixels; no border");
         return;
     }

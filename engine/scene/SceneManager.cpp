@@ -74,6 +74,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     return op;
 }
 
+int SceneManager::LoadingIndex() { return S().async ? S().asyncIndex : -1; }
+
 void SceneManager::LoadNow(int index) {
     CheckIndex(index);
     World::Get().UnloadScene();

@@ -42,6 +42,9 @@ public:
     static void LoadScene(int index);
     // Starts a background load.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    // The build index a background load is bringing in, or -1 when none is under way (the
+    // renderer reads the coming scene's pictures meanwhile).
+    static int LoadingIndex();
     // Replaces the scene right now (boot, tests).
     static void LoadNow(int index);
 

@@ -1,15 +1,14 @@
 #include "engine/store/KeyValueStore.h"
 
-#include <sqlite3.h>
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/SaveFile.h"
+#include "engine/store/SaveSalvage.h"
 
 namespace engine {
 
@@ -17,25 +16,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A value as held in memory; the alternative's index + 1 is the stored kind (see Kind).
-using Value = std::variant<int, float, std::string>;
+using Value = SaveFile::Value;
+using Failure = SaveFile::Failure;
 
-// An SQLite call that failed: its (extended) result code and what went wrong.
-struct SqlFailure {
-    int code;
-    std::string message;
+// Commits in a row that may fail for a passing reason before the player is told the game is
+// not saving (a few seconds of play).
+constexpr int kFailedCommitsBeforeNotice = 120;
+
+// A value in memory, and whether it changed since the last commit.
+struct Slot {
+    Value value;
+    bool pending = false;
 };
 
 struct StoreState {
-    std::unordered_map<std::string, Value> values;
-    std::unordered_set<std::string> dirty;  // keys written or deleted since the last commit
+    std::unordered_map<std::string, Slot> values;
+    // Keys written (each once) or deleted since the last commit, in order; a list rather than a
+    // set, so that a frame's writes allocate nothing once the list has grown.
+    std::vector<std::string> pending;
     bool clearAll = false;                  // DeleteAll since the last commit
+    bool markChecked = false;               // the next commit completes an old save's checksums
     std::unordered_set<std::string> mismatchReported;
     fs::path file;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* erase = nullptr;
-    bool failing = false;  // the last commit failed; logged once until one succeeds
+    fs::path backup;
+    SaveFile save;
+    bool failing = false;   // the last commit failed; logged once until one succeeds
+    int failedCommits = 0;  // commits failed in a row
+    std::optional<KeyValueStore::Notice> notice;
 };
 
 StoreState& State() {
@@ -43,99 +50,68 @@ StoreState& State() {
     return state;
 }
 
+// Replaces the values in memory with rows read from a file, none of them pending.
+void Load(StoreState& s, SaveFile::Rows rows) {
+    s.values.clear();
+    s.pending.clear();
+    for (auto& [key, value] : rows) {
+        s.values.emplace(key, Slot{std::move(value), false});
+    }
+}
+
+// Marks a key to be written (or removed, when it holds nothing) by the next commit.
+void MarkPending(StoreState& s, const std::string& key, Slot* slot) {
+    if (slot == nullptr || !slot->pending) {
+        if (slot != nullptr) {
+            slot->pending = true;
+        }
+        s.pending.push_back(key);
+    }
+}
+
+// Every key in memory to be written by the next commit (a new file).
+void MarkAllPending(StoreState& s) {
+    s.pending.clear();
+    for (auto& [key, slot] : s.values) {
+        slot.pending = false;
+        MarkPending(s, key, &slot);
+    }
+}
+
+// Forgets the pending changes (they were committed, or there is no file to commit them to).
+void ClearPending(StoreState& s) {
+    for (const std::string& key : s.pending) {
+        if (const auto it = s.values.find(key); it != s.values.end()) {
+            it->second.pending = false;
+        }
+    }
+    s.pending.clear();
+}
+
 const char* KindName(std::size_t index) {
     static const char* const names[] = {"an int", "a float", "a string"};
     return names[index];
 }
 
-// Damage to the file itself, as opposed to a lock, a full disk or a missing permission.
-bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-void Exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        SqlFailure failure{rc, error ? error : sqlite3_errstr(rc)};
-        sqlite3_free(error);
-        throw failure;
-    }
-}
-
-void Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
-    const int rc = sqlite3_prepare_v2(db, sql, -1, statement, nullptr);
-    if (rc != SQLITE_OK) {
-        throw SqlFailure{rc, sqlite3_errmsg(db)};
-    }
-}
-
-// Reads every row of the save into a map; rows that do not hold what their kind says are
-// skipped with a log line (they stay in the file until the key is written again).
-std::unordered_map<std::string, Value> LoadAll(sqlite3* db) {
-    std::unordered_map<std::string, Value> values;
-    sqlite3_stmt* select = nullptr;
-    Prepare(db, "SELECT key, kind, value FROM kv", &select);
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        const int kind = sqlite3_column_int(select, 1);
-        const int type = sqlite3_column_type(select, 2);
-        if (kind == static_cast<int>(KeyValueStore::Kind::Int) && type == SQLITE_INTEGER) {
-            const std::int64_t number = sqlite3_column_int64(select, 2);
-            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-                values.emplace(std::move(key), static_cast<int>(number));
-                continue;
-            }
-        } else if (kind == static_cast<int>(KeyValueStore::Kind::Float) &&
-                   (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
-            continue;
-        } else if (kind == static_cast<int>(KeyValueStore::Kind::Float) && type == SQLITE_NULL) {
-            // SQLite stores a NaN as NULL.
-            values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
-            continue;
-        } else if (kind == static_cast<int>(KeyValueStore::Kind::String) && type == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-            values.emplace(std::move(key), std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2))));
-            continue;
+// A key as a log line can show it: bytes outside printable ASCII (a damaged key may hold any)
+// as \xNN.
+std::string Printable(const std::string& key) {
+    std::string shown;
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
         }
-        Log::Write("store: ignored a damaged entry for key " + key + " in save.db");
     }
-    if (rc != SQLITE_DONE) {
-        SqlFailure failure{rc, sqlite3_errmsg(db)};
-        sqlite3_finalize(select);
-        throw failure;
-    }
-    sqlite3_finalize(select);
-    return values;
+    return shown;
 }
 
-void CloseFile(StoreState& s) {
-    sqlite3_finalize(s.upsert);
-    sqlite3_finalize(s.erase);
-    sqlite3_close_v2(s.db);
-    s.upsert = nullptr;
-    s.erase = nullptr;
-    s.db = nullptr;
-}
-
-// Opens s.file, creating it when missing, and returns its rows. On failure the caller closes.
-std::unordered_map<std::string, Value> OpenFile(StoreState& s) {
-    const int rc = sqlite3_open_v2(s.file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        throw SqlFailure{rc, s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc)};
-    }
-    sqlite3_extended_result_codes(s.db, 1);
-    Exec(s.db, "PRAGMA journal_mode=WAL");
-    Exec(s.db, "PRAGMA synchronous=NORMAL");
-    Exec(s.db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
-    auto values = LoadAll(s.db);
-    Prepare(s.db, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)", &s.upsert);
-    Prepare(s.db, "DELETE FROM kv WHERE key = ?1", &s.erase);
-    return values;
+std::string Count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 // Renames a damaged save (and its write-ahead log) to the first free save.db.corrupt-<n>, so
@@ -173,87 +149,240 @@ fs::path MoveAside(const fs::path& file) {
     return {};
 }
 
-void Run(sqlite3* db, sqlite3_stmt* statement, const std::string& key, const Value* value) {
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (value != nullptr) {
-        sqlite3_bind_int(statement, 2, static_cast<int>(value->index()) + 1);
-        if (const int* number = std::get_if<int>(value)) {
-            sqlite3_bind_int(statement, 3, *number);
-        } else if (const float* real = std::get_if<float>(value)) {
-            sqlite3_bind_double(statement, 3, *real);
-        } else {
-            const std::string& text = std::get<std::string>(*value);
-            sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
+// Deletes a log left behind by a save file that is gone, so that a new file does not replay it.
+void RemoveLeftovers(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path side = file;
+        side += suffix;
+        fs::remove(side, ec);
     }
-    const int rc = sqlite3_step(statement);
-    const std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-    sqlite3_reset(statement);
-    if (rc != SQLITE_DONE) {
-        throw SqlFailure{rc, "writing key " + key + ": " + message};
-    }
+}
+
+void Tell(StoreState& s, const KeyValueStore::Notice& notice) { s.notice = notice; }
+
+void TellUnsaved(StoreState& s) {
+    KeyValueStore::Notice notice;
+    notice.unsaved = true;
+    Tell(s, notice);
 }
 
 // Writes the pending changes in one transaction; on failure nothing of them reaches the file
 // and they stay pending.
 void WritePending(StoreState& s) {
-    Exec(s.db, "BEGIN");
+    s.save.Begin();
     try {
         if (s.clearAll) {
-            Exec(s.db, "DELETE FROM kv");
+            s.save.Clear();
         }
-        for (const std::string& key : s.dirty) {
+        for (const std::string& key : s.pending) {
             const auto it = s.values.find(key);
             if (it == s.values.end()) {
-                Run(s.db, s.erase, key, nullptr);
+                s.save.Write(key, nullptr);
             } else {
-                Run(s.db, s.upsert, key, &it->second);
+                s.save.Write(key, &it->second.value);
+                it->second.pending = false;
             }
         }
-        Exec(s.db, "COMMIT");
-    } catch (const SqlFailure&) {
-        if (!sqlite3_get_autocommit(s.db)) {
-            sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (s.markChecked) {
+            s.save.MarkChecked();
+        }
+        s.save.Commit();
+    } catch (const Failure&) {
+        s.save.Rollback();
+        // Nothing reached the file: every key stays pending.
+        for (const std::string& key : s.pending) {
+            if (const auto it = s.values.find(key); it != s.values.end()) {
+                it->second.pending = true;
+            }
         }
         throw;
     }
-    s.dirty.clear();
+    s.pending.clear();
     s.clearAll = false;
+    s.markChecked = false;
 }
 
-// The open save became unreadable while playing: memory still holds every key, so move the
-// file aside and write everything to a fresh one.
-void Rebuild(StoreState& s, const SqlFailure& damage) {
-    CloseFile(s);
+// Creates a new save file holding every value in memory and syncs it to the disk; on failure
+// the store is left without a file and the reason is returned.
+std::optional<std::string> WriteFresh(StoreState& s) {
+    RemoveLeftovers(s.file);
+    try {
+        s.save.Open(s.file, true);
+        MarkAllPending(s);
+        s.clearAll = false;
+        s.markChecked = false;
+        WritePending(s);
+        if (!s.values.empty()) {
+            // Rebuilt from what was saved: make it safe from a power loss at once. (A new
+            // player's empty save has nothing to lose yet.)
+            s.save.Checkpoint();
+            SaveFile::SyncToDisk(s.file);
+        }
+        return std::nullopt;
+    } catch (const Failure& failure) {
+        s.save.Close(true);
+        ClearPending(s);
+        return failure.message;
+    }
+}
+
+void MakeBackup(StoreState& s) {
+    try {
+        s.save.BackupTo(s.backup);
+    } catch (const Failure& failure) {
+        Log::Warn("store: could not back up " + s.file.string() + " to " + s.backup.string() + " (" +
+                   failure.message + "); the previous backup stays");
+    }
+}
+
+// The open save broke while playing: memory still holds every key, so move the file aside and
+// write everything to a fresh one.
+void Rebuild(StoreState& s, const Failure& damage) {
+    s.save.Close(true);
     const std::string name = s.file.string();
+    KeyValueStore::Notice notice;
+    notice.rebuilt = true;
+    notice.restored = static_cast<int>(s.values.size());
     const fs::path aside = MoveAside(s.file);
     if (aside.empty()) {
-        Log::Write("store: " + name + " became unreadable (" + damage.message +
+        Log::Warn("store: " + name + " failed (" + damage.message +
                    ") and could not be moved aside; the game's data stays in memory only");
+        notice.unsaved = true;
+        Tell(s, notice);
         return;
     }
-    try {
-        OpenFile(s);
-        s.clearAll = false;
-        s.dirty.clear();
-        for (const auto& entry : s.values) {
-            s.dirty.insert(entry.first);
-        }
-        WritePending(s);
-        Log::Write("store: " + name + " became unreadable (" + damage.message + "); moved it to " +
-                   aside.string() + " and saved the game's data afresh");
-    } catch (const SqlFailure& failure) {
-        CloseFile(s);
-        Log::Write("store: " + name + " became unreadable (" + damage.message + ") and a fresh save failed (" +
-                   failure.message + "); the game's data stays in memory only");
+    if (const auto failed = WriteFresh(s)) {
+        Log::Warn("store: " + name + " failed (" + damage.message + "); moved it to " + aside.string() +
+                   " and a fresh save failed (" + *failed + "); the game's data stays in memory only");
+        notice.unsaved = true;
+    } else {
+        Log::Warn("store: " + name + " failed (" + damage.message + "); moved it to " + aside.string() +
+                   " and saved the game's " + Count(s.values.size(), "key", "keys") + " afresh");
     }
+    Tell(s, notice);
+}
+
+// What a save that failed its check still holds: every entry SQLite could read, filled in with
+// the entries found in the file's bytes. Keys with two different sound values there are named
+// in mixed.
+SaveFile::Rows Salvage(const fs::path& file, const SaveFile::Contents& contents, std::vector<std::string>& mixed) {
+    SaveFile::Rows rows = contents.rows;
+    SaveSalvage::Found found = SaveSalvage::Scan(file);
+    for (auto& entry : found.rows) {
+        rows.insert(std::move(entry));
+    }
+    for (std::string& key : found.mixed) {
+        if (rows.count(key) == 0) {
+            mixed.push_back(std::move(key));
+        }
+    }
+    return rows;
+}
+
+// The save at start failed its check (main holds what SQLite still read of it), or is missing
+// while its backup is there (main null): rebuild it from the trusted entries of the file, filled
+// in from the trusted entries of the backup.
+void Recover(StoreState& s, const std::string& problem, const SaveFile::Contents* main) {
+    const std::string name = s.file.string();
+    std::error_code ec;
+    SaveFile::Rows backup;
+    if (fs::exists(s.backup, ec)) {
+        SaveFile::Contents contents;
+        SaveFile copy;
+        try {
+            copy.OpenForReading(s.backup);
+            contents = copy.ReadAll();
+        } catch (const Failure& failure) {
+            contents.problem = failure.message;
+        }
+        copy.Close(true);
+        if (contents.problem.empty()) {
+            backup = std::move(contents.rows);
+        } else {
+            std::vector<std::string> mixed;
+            backup = Salvage(s.backup, contents, mixed);
+            Log::Warn("store: the backup " + s.backup.string() + " is damaged too (" + Printable(contents.problem) +
+                       "); " + Count(backup.size(), "entry", "entries") + " of it still read");
+        }
+    }
+
+    std::unordered_map<std::string, Value> kept = backup;
+    std::size_t fromBackup = kept.size();
+    if (main != nullptr) {
+        std::vector<std::string> mixed;
+        const SaveFile::Rows rows = Salvage(s.file, *main, mixed);
+        for (const auto& [key, value] : rows) {
+            if (kept.count(key) != 0) {
+                --fromBackup;
+            }
+            kept.insert_or_assign(key, value);
+        }
+        // One line for each damaged entry, naming its key and what became of it.
+        auto outcome = [&](const std::string& key) {
+            return main->rows.count(key) != 0 ? "; the key's other entry is sound"
+                   : rows.count(key) != 0     ? "; recovered the key from the file's bytes"
+                   : kept.count(key) != 0     ? "; restored the key from the backup"
+                                              : "; the key reads as its default";
+        };
+        std::size_t unnamed = 0;
+        for (const std::string& key : main->damaged) {
+            if (key.empty()) {
+                ++unnamed;
+            } else {
+                Log::Warn("store: ignored a damaged entry for key " + Printable(key) + " in " + name + outcome(key));
+            }
+        }
+        if (unnamed > 0) {
+            Log::Warn("store: dropped " + Count(unnamed, "damaged entry", "damaged entries") + " of " + name +
+                       (unnamed == 1 ? " whose key cannot be read" : " whose keys cannot be read"));
+        }
+        for (const std::string& key : mixed) {
+            Log::Warn("store: found two different values for key " + Printable(key) + " in " + name + outcome(key));
+        }
+    }
+
+    KeyValueStore::Notice notice;
+    notice.rebuilt = true;
+    notice.lost = main == nullptr;
+    notice.restored = static_cast<int>(kept.size());
+    notice.fromBackup = static_cast<int>(fromBackup);
+    Load(s, std::move(kept));
+
+    fs::path aside;
+    if (main != nullptr) {
+        aside = MoveAside(s.file);
+        if (aside.empty()) {
+            Log::Warn("store: " + name + " is damaged (" + Printable(problem) +
+                       ") and could not be moved aside; kept " + Count(s.values.size(), "key", "keys") +
+                       " in memory only");
+            notice.unsaved = true;
+            Tell(s, notice);
+            return;
+        }
+    }
+    const std::string keptText =
+        main != nullptr ? " is damaged (" + Printable(problem) + "); moved it to " + aside.string() + " and kept " +
+                              Count(s.values.size(), "key", "keys") +
+                              (fromBackup > 0 ? " (" + std::to_string(fromBackup) + " from the backup)" : "")
+                        : " is missing; restored " + Count(s.values.size(), "key", "keys") + " from the backup";
+    if (const auto failed = WriteFresh(s)) {
+        Log::Warn("store: " + name + keptText + ", but a fresh save failed (" + *failed +
+                   "); the game's data stays in memory only");
+        notice.unsaved = true;
+    } else {
+        Log::Warn("store: " + name + keptText + " in a fresh save");
+        MakeBackup(s);
+    }
+    Tell(s, notice);
 }
 
 void Put(const std::string& key, Value value) {
     StoreState& s = State();
-    s.values.insert_or_assign(key, std::move(value));
-    if (s.db != nullptr) {
-        s.dirty.insert(key);
+    Slot& slot = s.values[key];
+    slot.value = std::move(value);
+    if (s.save.IsOpen()) {
+        MarkPending(s, key, &slot);
     }
 }
 
@@ -265,11 +394,11 @@ const T* Find(const std::string& key, const char* wanted) {
     if (it == s.values.end()) {
         return nullptr;
     }
-    if (const T* found = std::get_if<T>(&it->second)) {
+    if (const T* found = std::get_if<T>(&it->second.value)) {
         return found;
     }
     if (s.mismatchReported.insert(key).second) {
-        Log::Write("store: key " + key + " holds " + KindName(it->second.index()) + ", read as " + wanted +
+        Log::Warn("store: key " + key + " holds " + KindName(it->second.value.index()) + ", read as " + wanted +
                    "; using the default");
     }
     return nullptr;
@@ -279,67 +408,105 @@ const T* Find(const std::string& key, const char* wanted) {
 
 void KeyValueStore::Open(const fs::path& dataDir) {
     StoreState& s = State();
-    if (s.db != nullptr) {
+    if (s.save.IsOpen()) {
         Close();
     }
     s.values.clear();
-    s.dirty.clear();
+    s.pending.clear();
     s.clearAll = false;
+    s.markChecked = false;
     s.mismatchReported.clear();
     s.failing = false;
+    s.failedCommits = 0;
+    s.notice.reset();
     s.file = dataDir / "save.db";
+    s.backup = dataDir / "save.db.backup";
     const std::string name = s.file.string();
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
-        Log::Write("store: cannot create the data folder " + dataDir.string() + " (" + ec.message() +
+        Log::Warn("store: cannot create the data folder " + dataDir.string() + " (" + ec.message() +
                    "); the game's data stays in memory only");
+        TellUnsaved(s);
         return;
     }
-    try {
-        s.values = OpenFile(s);
+    // When the folder cannot even be looked into, opening the file tells why.
+    const bool exists = fs::exists(s.file, ec) || ec;
+    if (!exists) {
+        if (fs::exists(s.backup, ec)) {
+            Recover(s, "", nullptr);
+            return;
+        }
+        // A new player.
+        if (const auto failed = WriteFresh(s)) {
+            Log::Warn("store: cannot create " + name + " (" + *failed + "); the game's data stays in memory only");
+            TellUnsaved(s);
+        }
         return;
-    } catch (const SqlFailure& failure) {
-        CloseFile(s);
-        if (!IsDamage(failure.code)) {
-            Log::Write("store: cannot open " + name + " (" + failure.message + "); the game's data stays in memory only");
-            return;
-        }
-        const fs::path aside = MoveAside(s.file);
-        if (aside.empty()) {
-            Log::Write("store: " + name + " is unreadable (" + failure.message +
-                       ") and could not be moved aside; the game's data stays in memory only");
-            return;
-        }
-        Log::Write("store: " + name + " is unreadable (" + failure.message + "); moved it to " + aside.string() +
-                   " and started a fresh save");
     }
+
+    SaveFile::Contents contents;
+    std::string problem;
+    // Read before SQLite replays the log and drops whatever follows a damaged frame.
+    const auto logDamage = SaveSalvage::LogDamage(s.file);
     try {
-        s.values = OpenFile(s);
-    } catch (const SqlFailure& failure) {
-        CloseFile(s);
-        s.values.clear();
-        Log::Write("store: cannot create a fresh " + name + " (" + failure.message +
-                   "); the game's data stays in memory only");
+        s.save.Open(s.file, false);
+        contents = s.save.ReadAll();
+        problem = contents.problem.empty() && logDamage ? *logDamage : contents.problem;
+        if (problem.empty()) {
+            s.save.StartWriting();
+        }
+    } catch (const Failure& failure) {
+        problem = failure.message;
+        if (SaveFile::IsTransient(failure.code)) {
+            // Another program holds the file, or the disk is full: leave the file as it is.
+            s.save.Close(true);
+            Load(s, std::move(contents.rows));
+            Log::Warn("store: cannot use " + name + " now (" + Printable(problem) +
+                       "); the game's data stays in memory only");
+            TellUnsaved(s);
+            return;
+        }
     }
+    if (problem.empty()) {
+        Load(s, std::move(contents.rows));
+        // Commits that a crash left in the log reach the disk now, not at the next pause.
+        try {
+            s.save.Checkpoint();
+        } catch (const Failure& failure) {
+            Log::Warn("store: could not sync " + name + " to the disk (" + failure.message + ")");
+        }
+        // A save from before checksums gains them, every entry at once, with the next commit.
+        for (const std::string& key : contents.unchecked) {
+            const auto it = s.values.find(key);
+            MarkPending(s, key, it == s.values.end() ? nullptr : &it->second);
+        }
+        s.markChecked = contents.oldFormat;
+        MakeBackup(s);
+        return;
+    }
+    s.save.Close(true);
+    Recover(s, problem, &contents);
 }
 
 void KeyValueStore::Close() {
     StoreState& s = State();
-    if (s.db == nullptr) {
+    if (!s.save.IsOpen()) {
         return;
     }
-    Commit();
-    if (s.db != nullptr && (!s.dirty.empty() || s.clearAll)) {
-        Log::Write("store: closed " + s.file.string() + " with " + std::to_string(s.dirty.size()) + " changes unsaved");
+    Checkpoint();
+    if (s.save.IsOpen() && (!s.pending.empty() || s.clearAll)) {
+        Log::Warn("store: closed " + s.file.string() + " with " + std::to_string(s.pending.size()) +
+                   " changes unsaved");
     }
-    CloseFile(s);
-    s.dirty.clear();
+    s.save.Close();
+    ClearPending(s);
     s.clearAll = false;
+    s.markChecked = false;
 }
 
-bool KeyValueStore::IsOpen() { return State().db != nullptr; }
+bool KeyValueStore::IsOpen() { return State().save.IsOpen(); }
 
 void KeyValueStore::SetInt(const std::string& key, int value) { Put(key, value); }
 
@@ -367,52 +534,80 @@ bool KeyValueStore::HasKey(const std::string& key) { return State().values.count
 KeyValueStore::Kind KeyValueStore::KindOf(const std::string& key) {
     const StoreState& s = State();
     const auto it = s.values.find(key);
-    return it == s.values.end() ? Kind::Missing : static_cast<Kind>(it->second.index() + 1);
+    return it == s.values.end() ? Kind::Missing : static_cast<Kind>(it->second.value.index() + 1);
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
     StoreState& s = State();
-    s.values.erase(key);
-    if (s.db != nullptr) {
-        s.dirty.insert(key);
+    if (s.values.erase(key) != 0 && s.save.IsOpen()) {
+        MarkPending(s, key, nullptr);
     }
 }
 
 void KeyValueStore::DeleteAll() {
     StoreState& s = State();
     s.values.clear();
-    s.dirty.clear();
+    s.pending.clear();
     s.mismatchReported.clear();
-    s.clearAll = s.db != nullptr;
+    s.clearAll = s.save.IsOpen();
 }
 
 void KeyValueStore::Commit() {
     StoreState& s = State();
-    if (s.db == nullptr) {
-        s.dirty.clear();
+    if (!s.save.IsOpen()) {
+        ClearPending(s);
         s.clearAll = false;
         return;
     }
-    if (s.dirty.empty() && !s.clearAll) {
+    if (s.pending.empty() && !s.clearAll && !s.markChecked) {
         return;
     }
     try {
         WritePending(s);
+        s.failedCommits = 0;
         if (s.failing) {
             s.failing = false;
-            Log::Write("store: saving to " + s.file.string() + " works again");
+            Log::Warn("store: saving to " + s.file.string() + " works again");
         }
-    } catch (const SqlFailure& failure) {
-        if (IsDamage(failure.code)) {
+    } catch (const Failure& failure) {
+        if (!SaveFile::IsTransient(failure.code)) {
             Rebuild(s, failure);
             return;
         }
         if (!s.failing) {
             s.failing = true;
-            Log::Write("store: could not save to " + s.file.string() + " (" + failure.message +
+            Log::Warn("store: could not save to " + s.file.string() + " (" + failure.message +
                        "); keeping the changes in memory and trying again at the next commit");
         }
+        if (++s.failedCommits == kFailedCommitsBeforeNotice) {
+            TellUnsaved(s);
+        }
     }
+}
+
+void KeyValueStore::Checkpoint() {
+    StoreState& s = State();
+    Commit();
+    if (!s.save.IsOpen()) {
+        return;
+    }
+    try {
+        s.save.Checkpoint();
+    } catch (const Failure& failure) {
+        if (!SaveFile::IsTransient(failure.code)) {
+            Rebuild(s, failure);
+        } else {
+            Log::Warn("store: could not sync " + s.file.string() + " to the disk (" + failure.message +
+                       "); its last commits survive a crash of the game but not yet a power loss");
+        }
+    }
+}
+
+std::optional<KeyValueStore::Notice> KeyValueStore::TakeNotice() {
+    StoreState& s = State();
+    std::optional<Notice> notice = std::move(s.notice);
+    s.notice.reset();
+    return notice;
 }
 
 }  // namespace engine

@@ -3,9 +3,16 @@
 // to an SQLite file in the player's data folder. Reads see writes at once; the writes made since
 // the last Commit reach the file together in one transaction, so a crash loses at most the last
 // uncommitted frame and never half of it. Each key keeps the kind it was written with; reading it
-// as another kind gives the caller's default. Without Open, or after the file fails, the store
-// keeps working in memory only: a storage failure is logged, never thrown. Main thread only.
+// as another kind gives the caller's default. Every stored value carries a checksum.
+//
+// The save is checked whenever it is opened. A save that fails (unreadable, damaged, an entry
+// whose checksum or kind is wrong, a file that cannot be written) is moved aside as
+// save.db.corrupt-<n> and rebuilt from every entry that still reads, filled in from the backup
+// of the last save that passed its check (save.db.backup, made at every start); the player is
+// told through TakeNotice. Only when no file can be written at all does the store keep working
+// in memory alone. A storage failure is logged, never thrown. Main thread only.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -14,11 +21,25 @@ class KeyValueStore {
 public:
     enum class Kind { Missing, Int, Float, String };
 
-    // Opens dataDir/save.db (creating the folder and the file when missing) and loads every key,
-    // replacing what the store held. An unreadable file is moved aside as save.db.corrupt-<n> and
-    // a fresh save is started; any other failure leaves the store working in memory only.
+    // What the player should be told about the save; taken once.
+    struct Notice {
+        // The save was damaged, or lost, and has been rebuilt from what could still be trusted.
+        bool rebuilt = false;
+        // The save file was missing and the backup took its place.
+        bool lost = false;
+        // Keys in the rebuilt save, and how many of them came from the backup.
+        int restored = 0;
+        int fromBackup = 0;
+        // No save file can be written: this run's changes stay in memory only.
+        bool unsaved = false;
+    };
+
+    // Opens dataDir/save.db (creating the folder and the file when missing), checks it and
+    // loads every key, replacing what the store held; a save that fails its check is rebuilt
+    // (see above). A save that passes is then copied to save.db.backup.
     static void Open(const std::filesystem::path& dataDir);
-    // Commits the pending writes and closes the file; the values stay readable in memory.
+    // Commits the pending writes, moves them into the file with a full sync and closes it; the
+    // values stay readable in memory.
     static void Close();
     // True while a save file is open.
     static bool IsOpen();
@@ -47,8 +68,16 @@ public:
     static void DeleteAll();
 
     // Writes every change made since the last commit to the file in one transaction; called at
-    // the end of every frame and at exit. A failed commit keeps the changes for the next one.
+    // the end of every frame and at exit. A commit that fails for a passing reason (a lock, a
+    // full disk) keeps the changes for the next one; one that finds the file broken rebuilds it
+    // from memory.
     static void Commit();
+    // Commits, then moves every commit from the write-ahead log into the file with a full sync,
+    // so that a power loss cannot take them back; for pauses, the background and exit.
+    static void Checkpoint();
+
+    // The notice waiting for the player, if any; it is handed out once.
+    static std::optional<Notice> TakeNotice();
 };
 
 }  // namespace engine

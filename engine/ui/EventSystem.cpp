@@ -303,7 +303,6 @@ float EventSystem::DragThreshold() { return S().dragThreshold; }
 void EventSystem::SetDragThreshold(float pixels) { S().dragThreshold = pixels > 0.0f ? pixels : 0.0f; }
 
 bool EventSystem::Install() {
-    FrameLoop::AddHook(FramePhase::PreUpdate, [] { Process(); });
     Input::SetPointerOverUIHook([](glm::vec2 point) { return IsPointerOverUI(point); });
     return true;
 }

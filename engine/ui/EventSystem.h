@@ -42,8 +42,8 @@ public:
     static float DragThreshold();
     static void SetDragThreshold(float pixels);
 
-    // Hooks Process into the frame loop and the pointer-over-UI test into Input; done once
-    // when the program starts.
+    // Hooks the pointer-over-UI test into Input; done once when the program starts (the frame
+    // loop calls Process itself).
     static bool Install();
 };
 

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/AssetError.h"
+#include "engine/resources/DataAssets.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Clock.h"
 #include "game/core/DoubleText.h"
 #include "game/core/EventCenter.h"
+#include "game/merge/ItemNodeDatas.h"
 
 using engine::KeyValueStore;
 
@@ -27,23 +33,64 @@ std::set<std::string>& ReportedKeys() {
     return keys;
 }
 
-// Logs a stored text that does not parse, once per key and run.
+// Logs a stored value that does not parse, or that no part of the game can write (outside its
+// key's range), once per key and run.
 void ReportDamaged(const std::string& key, const std::string& text) {
     if (ReportedKeys().insert(key).second) {
-        engine::Log::Write("damaged stored value for key " + key + ": \"" + text + "\"; using the default");
+        engine::Log::Warn("damaged stored value for key " + key + ": \"" + text + "\"; using the default");
     }
 }
 
 std::string Composite(const char* prefix, int number) { return prefix + std::to_string(number); }
 
-double ReadDouble(const std::string& key, double def) {
+// The largest amount of coins whose stored text reads back as a number: the largest double
+// with 15 significant digits.
+constexpr double kMaxCoins = 1.79769313486231e308;
+
+// A double stored as text; it must be finite, and not negative where the key counts money.
+double ReadDouble(const std::string& key, double def, bool negativeAllowed) {
     const std::string text = KeyValueStore::GetString(key, DoubleText::Format(def));
-    if (const auto value = DoubleText::Parse(text)) {
+    if (const auto value = DoubleText::Parse(text);
+        value && std::isfinite(*value) && (negativeAllowed || *value >= 0.0)) {
         return *value;
     }
     ReportDamaged(key, text);
     return def;
 }
+
+// An int that counts something (money, purchases, days, shots): never negative.
+int ReadCount(const std::string& key, int def) {
+    const int value = KeyValueStore::GetInt(key, def);
+    if (value >= 0) {
+        return value;
+    }
+    ReportDamaged(key, std::to_string(value));
+    return def;
+}
+
+// A stored float: never NaN or infinite.
+float ReadFinite(const std::string& key, float def) {
+    const float value = KeyValueStore::GetFloat(key, def);
+    if (std::isfinite(value)) {
+        return value;
+    }
+    ReportDamaged(key, DoubleText::Format(value));
+    return def;
+}
+
+// The highest weapon level of the catalogue, or none when the catalogue cannot be read here
+// (its own load reports that).
+std::optional<int> HighestWeaponLevel() {
+    try {
+        const auto items = engine::DataAssets::Load<ItemNodeDatas>(ItemNodeDatas::ResourcePath);
+        return items->GetItemsLength() - 1;
+    } catch (const engine::AssetError&) {
+        return std::nullopt;
+    }
+}
+
+// Coins after a change, held within what the store can keep.
+double SaturatedCoins(double value) { return std::clamp(value, -kMaxCoins, kMaxCoins); }
 
 // "True" or "False" in any letter case, surrounding spaces allowed.
 std::optional<bool> ParseBool(const std::string& text) {
@@ -106,7 +153,7 @@ std::string DataManager::TodayShortDate() {
 
 double DataManager::Coins() {
     _coinStr = KeyValueStore::GetString("Coin", "0");
-    if (const auto value = DoubleText::Parse(_coinStr)) {
+    if (const auto value = DoubleText::Parse(_coinStr); value && std::isfinite(*value) && *value >= 0.0) {
         return *value;
     }
     ReportDamaged("Coin", _coinStr);
@@ -124,14 +171,24 @@ void DataManager::SetCoins(double value) {
 }
 
 void DataManager::ChangeCoins(double num) {
+    if (std::isnan(num)) {
+        engine::Log::Warn("ignored a change of the coins by an amount that is not a number");
+        return;
+    }
     if (num > 0) {
-        SetAllCoins(AllCoins() + num);
+        SetAllCoins(SaturatedCoins(AllCoins() + num));
         EventCenter::Broadcast(GameEventType::UpdateAllCoinsCount);
     }
-    SetCoins(Coins() + num);
+    SetCoins(SaturatedCoins(Coins() + num));
 }
 
-double DataManager::AllCoins() { return ReadDouble("AllCoins", 0.0); }
+int DataManager::SaturatedSum(int value, long long change) {
+    const long long sum = static_cast<long long>(value) + std::clamp<long long>(change, -(1LL << 40), 1LL << 40);
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+double DataManager::AllCoins() { return ReadDouble("AllCoins", 0.0, false); }
 
 void DataManager::SetAllCoins(double value) {
     allCoinStr.clear();
@@ -139,10 +196,18 @@ void DataManager::SetAllCoins(double value) {
     KeyValueStore::SetString("AllCoins", allCoinStr);
 }
 
-int DataManager::Diamond() { return KeyValueStore::GetInt("Diamond", 0); }
+int DataManager::Diamond() { return ReadCount("Diamond", 0); }
 void DataManager::SetDiamond(int value) { KeyValueStore::SetInt("Diamond", value); }
 
-int DataManager::CurrentMaxItemLevel() { return KeyValueStore::GetInt("CurrentMaxItemLevel", 1); }
+int DataManager::CurrentMaxItemLevel() {
+    const int level = KeyValueStore::GetInt("CurrentMaxItemLevel", 1);
+    const auto highest = HighestWeaponLevel();
+    if (level >= 1 && (!highest || level <= *highest)) {
+        return level;
+    }
+    ReportDamaged("CurrentMaxItemLevel", std::to_string(level));
+    return 1;
+}
 void DataManager::SetCurrentMaxItemLevel(int value) { KeyValueStore::SetInt("CurrentMaxItemLevel", value); }
 
 int DataManager::GetGridItemLevel(int index) {
@@ -153,40 +218,49 @@ void DataManager::SaveGridItemLevel(int index, int level) { KeyValueStore::SetIn
 int DataManager::EquipGridIndex() { return KeyValueStore::GetInt("EquipGridIndex", -1); }
 void DataManager::SetEquipGridIndex(int value) { KeyValueStore::SetInt("EquipGridIndex", value); }
 
-int DataManager::GetShopItemBuyCount(int level) { return KeyValueStore::GetInt(Composite("ShopItem", level), 0); }
+int DataManager::GetShopItemBuyCount(int level) { return ReadCount(Composite("ShopItem", level), 0); }
 void DataManager::SaveShopItemBuyCount(int level, int count) {
     KeyValueStore::SetInt(Composite("ShopItem", level), count);
 }
-void DataManager::AddShopItemBuyCount(int level) { SaveShopItemBuyCount(level, GetShopItemBuyCount(level) + 1); }
+void DataManager::AddShopItemBuyCount(int level) {
+    SaveShopItemBuyCount(level, SaturatedSum(GetShopItemBuyCount(level), 1));
+}
 
-int DataManager::GetWeaponCount(int level) { return KeyValueStore::GetInt(Composite("WeaponCount", level), 0); }
+int DataManager::GetWeaponCount(int level) { return ReadCount(Composite("WeaponCount", level), 0); }
 void DataManager::SaveWeaponCount(int level, int count) {
     KeyValueStore::SetInt(Composite("WeaponCount", level), count);
 }
 void DataManager::AddWeaponCount(int level, int count) {
-    SaveWeaponCount(level, GetWeaponCount(level) + count);
+    SaveWeaponCount(level, SaturatedSum(GetWeaponCount(level), count));
     EventCenter::Broadcast<int>(GameEventType::UpdateWeaponCount, level);
 }
 
-int DataManager::FreeWeaponCount() { return KeyValueStore::GetInt("FreeWeaponCount", 0); }
+int DataManager::FreeWeaponCount() { return ReadCount("FreeWeaponCount", 0); }
 void DataManager::SetFreeWeaponCount(int value) { KeyValueStore::SetInt("FreeWeaponCount", value); }
 
-float DataManager::AutoMergeTime() { return KeyValueStore::GetFloat("AutoMergeTime", 0.0f); }
+float DataManager::AutoMergeTime() { return ReadFinite("AutoMergeTime", 0.0f); }
 void DataManager::SetAutoMergeTime(float value) { KeyValueStore::SetFloat("AutoMergeTime", value); }
 
 int DataManager::PerSecondEarnMulti() { return KeyValueStore::GetInt("PerSecondEarnMulti", 1); }
 void DataManager::SetPerSecondEarnMulti(int value) { KeyValueStore::SetInt("PerSecondEarnMulti", value); }
 
-float DataManager::EarnMultiTime() { return KeyValueStore::GetFloat("EarnMultiTime", 0.0f); }
+float DataManager::EarnMultiTime() { return ReadFinite("EarnMultiTime", 0.0f); }
 void DataManager::SetEarnMultiTime(float value) { KeyValueStore::SetFloat("EarnMultiTime", value); }
 
-std::string DataManager::GameTime() { return KeyValueStore::GetString("GameTime", "0"); }
+std::string DataManager::GameTime() {
+    std::string text = KeyValueStore::GetString("GameTime", "0");
+    if (const auto seconds = DoubleText::Parse(text); seconds && std::isfinite(*seconds)) {
+        return text;
+    }
+    ReportDamaged("GameTime", text);
+    return "0";
+}
 void DataManager::SetGameTime(const std::string& value) { KeyValueStore::SetString("GameTime", value); }
 
 std::string DataManager::LoadGameDate() { return KeyValueStore::GetString("LoadGameDate", ""); }
 void DataManager::SetLoadGameDate(const std::string& value) { KeyValueStore::SetString("LoadGameDate", value); }
 
-int DataManager::LoadGameCount() { return KeyValueStore::GetInt("LoadGameCount", 0); }
+int DataManager::LoadGameCount() { return ReadCount("LoadGameCount", 0); }
 void DataManager::SetLoadGameCount(int value) { KeyValueStore::SetInt("LoadGameCount", value); }
 
 bool DataManager::MergeTutorComplete() { return ReadBool("MergeTutorComplete", false); }
@@ -210,10 +284,10 @@ void DataManager::SaveStageGotTips(int index, bool got) { WriteBool(Composite("S
 bool DataManager::GetStageGotCoins(int stage) { return ReadBool(Composite("StageGotCoins", stage), false); }
 void DataManager::SaveStageGotCoins(int index, bool got) { WriteBool(Composite("StageGotCoins", index), got); }
 
-int DataManager::BulletToHead() { return KeyValueStore::GetInt("BulletToHead", 0); }
+int DataManager::BulletToHead() { return ReadCount("BulletToHead", 0); }
 void DataManager::SetBulletToHead(int value) { KeyValueStore::SetInt("BulletToHead", value); }
 
-int DataManager::VideoAds() { return KeyValueStore::GetInt("VideoAds", 0); }
+int DataManager::VideoAds() { return ReadCount("VideoAds", 0); }
 void DataManager::SetVideoAds(int value) { KeyValueStore::SetInt("VideoAds", value); }
 
 int DataManager::AchieveLoadGameIndex() { return KeyValueStore::GetInt("AchieveLoadGameIndex", 0); }
@@ -235,7 +309,7 @@ void DataManager::SetAchieveWeaponCountIndex(int value) { KeyValueStore::SetInt(
 
 int DataManager::AchieveVideoAdsIndex() { return 0; }
 
-int DataManager::DailyPackageCount() { return KeyValueStore::GetInt(TodayShortDate(), 5); }
+int DataManager::DailyPackageCount() { return ReadCount(TodayShortDate(), 5); }
 void DataManager::SetDailyPackageCount(int value) { KeyValueStore::SetInt(TodayShortDate(), value); }
 
 int DataManager::DailyDiamonCount() { return (CurrentMaxItemLevel() / 2) * 10 + 100; }

@@ -4,7 +4,10 @@
 // property maps to one key (or one family of keys: a prefix followed by a number) of the
 // engine's key-value store; every get reads the store and every set writes it. Doubles are kept
 // as DoubleText, bools as "True"/"False", the quality as its name. A stored text that does not
-// parse reads as the key's default and is reported once per key and run in the debug log.
+// parse, or that no part of the game can write (a non-finite number, negative money or counts,
+// a best weapon level outside the catalogue, an unknown quality name), reads as the key's
+// default and is reported once per key and run in the debug log. Sums saturate at the limits
+// of what a key can hold instead of wrapping.
 // Getters carry the property's name, setters "Set" + the name; the comment over such a pair
 // covers both.
 #include <string>
@@ -31,6 +34,8 @@ public:
     static void SetCoins(double value);
     // Adds num to the coins; a gain also adds to AllCoins and raises UpdateAllCoinsCount first.
     static void ChangeCoins(double num);
+    // value + change, held at the int limits instead of wrapping; for adding to stored ints.
+    static int SaturatedSum(int value, long long change);
     // Every coin ever earned (key AllCoins); only gains count.
     static double AllCoins();
     static void SetAllCoins(double value);

@@ -3,13 +3,18 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/SaveNotice.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<IniteScene>(
     "IniteScene", [](auto& type) { type.Field("logo", &IniteScene::logo); });
 }  // namespace
 
-void IniteScene::Start() { StartCoroutine(LoadMergeScene()); }
+void IniteScene::Start() {
+    // Whatever happened to the save while it opened is told over the splash.
+    SaveNotice::Watch();
+    StartCoroutine(LoadMergeScene());
+}
 
 engine::Routine IniteScene::LoadMergeScene() {
     if (engine::Image* image = logo.Get()) {

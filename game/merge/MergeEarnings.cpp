@@ -123,7 +123,7 @@ void MergeGameManager::GetLocalOffTime() {
     const std::string today = DataManager::TodayShortDate();
     if (today != DataManager::LoadGameDate()) {
         DataManager::SetLoadGameDate(today);
-        DataManager::SetLoadGameCount(DataManager::LoadGameCount() + 1);
+        DataManager::SetLoadGameCount(DataManager::SaturatedSum(DataManager::LoadGameCount(), 1));
         EventCenter::Broadcast(GameEventType::UpdateLoadGameCount);
     }
 }
@@ -143,7 +143,7 @@ void MergeGameManager::OnOfflineThreeBtnClick() {
         ads->ShowRewardVideo(Const::Offline, [self]() {
             if (MergeGameManager* manager = self.Get()) {
                 manager->GetOfflineEarn(3);
-                DataManager::SetVideoAds(DataManager::VideoAds() + 1);
+                DataManager::SetVideoAds(DataManager::SaturatedSum(DataManager::VideoAds(), 1));
                 EventCenter::Broadcast(GameEventType::UpdateVideoAdsCount);
             }
         });

@@ -34,7 +34,7 @@ void Play(SoundType type) {
     }
 }
 
-void CountVideo() { DataManager::SetVideoAds(DataManager::VideoAds() + 1); }
+void CountVideo() { DataManager::SetVideoAds(DataManager::SaturatedSum(DataManager::VideoAds(), 1)); }
 
 void OpenBriefing(const BaseStage& stage) {
     UIManager::Instance()->PushPanel(UIPanelType::InforPanel);
@@ -228,7 +228,7 @@ void MergeGameManager::FreeUpgradeBtnClick() {
 
 void MergeGameManager::GetFreeWeaponReward() {
     PopPanelIf(UIPanelType::FreeWeaponPanel);
-    DataManager::SetFreeWeaponCount(DataManager::FreeWeaponCount() + kFreeWeaponGift);
+    DataManager::SetFreeWeaponCount(DataManager::SaturatedSum(DataManager::FreeWeaponCount(), kFreeWeaponGift));
     EventCenter::Broadcast(GameEventType::UpdateFreeWeaponTxt);
     CountVideo();
     EventCenter::Broadcast(GameEventType::UpdateVideoAdsCount);
@@ -254,7 +254,7 @@ void MergeGameManager::GetMultiEarnReward() {
 
 void MergeGameManager::NewItemGetDianmond(int multi) {
     const int first = _itemNodeData ? _itemNodeData->GetFirstDiamond(DataManager::CurrentMaxItemLevel()) : 0;
-    DataManager::SetDiamond(DataManager::Diamond() + multi * first);
+    DataManager::SetDiamond(DataManager::SaturatedSum(DataManager::Diamond(), static_cast<long long>(multi) * first));
     PopPanelIf(UIPanelType::NewItemPanel);
     EventCenter::Broadcast(GameEventType::UpdateDiamondUi);
     _canDrag = true;

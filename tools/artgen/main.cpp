@@ -30,7 +30,7 @@
 //   Sprites/Scope/Overlay                        1080×1920, transparent lens of radius 500
 //   Sprites/Scope/Crosshair                      1024×1024; SmallCrosshair 128×128;
 //   Sprites/Scope/CancelZone                     256×256
-//   Sprites/Effects/MuzzleFlash 256×256, Blood 128×128, Smoke 128×128, Spark 64×64
+//   Sprites/Effects/MuzzleFlash 256×256, Blood 128×128, Smoke 128×128, Spark 64×64, Shard 64×64
 //   Sprites/World/…                              the mission world's tiling textures, window
 //     panes, the shop-sign atlas and billboard posters (see art/WorldArt.h)
 #include <chrono>

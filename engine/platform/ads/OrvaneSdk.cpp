@@ -27,7 +27,6 @@ OrvaneSdk& OrvaneSdk::getInstance() {
 
 void OrvaneSdk::init(const std::string& version, std::function<void()> success,
                      std::function<void(std::string)> /*failed*/) {
-    install();
     Log::Write("OrvaneSdk: init " + version);
     if (success) {
         success();
@@ -45,7 +44,6 @@ bool OrvaneSdk::hasInterstitial(const std::string& /*placement*/) const { return
 bool OrvaneSdk::hasNativeAd(const std::string& /*placement*/) const { return ready_; }
 
 void OrvaneSdk::showRewardVideoAd(const std::string& placement) {
-    install();
     if (!ready_ || showing_ != Showing::None) {
         return;
     }
@@ -55,7 +53,6 @@ void OrvaneSdk::showRewardVideoAd(const std::string& placement) {
 }
 
 void OrvaneSdk::showInterstitialAd(const std::string& placement) {
-    install();
     if (!ready_ || showing_ != Showing::None) {
         return;
     }
@@ -95,11 +92,6 @@ void OrvaneSdk::logCustomEvent(const std::string& name, const std::map<std::stri
     analytics_.Append(event, Application::PersistentDataPath(), Clock::UnixNow());
 }
 
-void OrvaneSdk::install() {
-    if (hookId_ == 0) {
-        hookId_ = FrameLoop::AddHook(FramePhase::FrameStart, [this] { deliver(); });
-    }
-}
 
 void OrvaneSdk::reset() {
     ready_ = true;

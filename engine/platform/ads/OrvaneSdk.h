@@ -90,8 +90,9 @@ public:
     bool nativeAdShown() const { return nativeAdShown_; }
     int ratingViewOpens() const { return ratingViewOpens_; }
 
-    // Installs the frame-start hook that delivers events (done by the first request anyway).
-    void install();
+    // The frame loop calls this at the start of every frame: delivers every event that is
+    // due, in the order they were queued.
+    void frameStart() { deliver(); }
     // Tests: ready, next video full, nothing pending or showing, no listeners, no presenter,
     // banner and native ad hidden, no analytics events of this run.
     void reset();
@@ -109,7 +110,6 @@ private:
     enum class Showing { None, Video, Interstitial };
 
     OrvaneSdk() = default;
-    // The frame-start hook: delivers every event that is due, in the order they were queued.
     void deliver();
     void dispatch(const Pending& pending);
     // Queues the events of a video's end at the given frame.
@@ -123,7 +123,6 @@ private:
     std::vector<Pending> pending_;
     Showing showing_ = Showing::None;
     int show_ = 0;  // id of the latest full-screen ad; stale presenter reports are ignored
-    int hookId_ = 0;
 
     bool bannerShown_ = false;
     BannerADPosition bannerPosition_ = BannerADPosition::bottomCenter;

@@ -94,7 +94,7 @@ void DailyPackagePanel::UpdateMultiTime() {
 
 void DailyPackagePanel::GetDiamonReward() {
     SetVideoBtnEnabled(RewardVideoIsReady());
-    DataManager::SetVideoAds(DataManager::VideoAds() + 1);
+    DataManager::SetVideoAds(DataManager::SaturatedSum(DataManager::VideoAds(), 1));
     // Never below none left, whatever the store held.
     DataManager::SetDailyPackageCount(std::max(DataManager::DailyPackageCount() - 1, 0));
     UpdateMultiTime();

@@ -168,8 +168,17 @@ void PersonRig::ScheduleBuild(engine::LoadContext& ctx) {
         return;
     }
     buildScheduled_ = true;
-    // Ahead of every other fixup of the file, so references into the rig resolve.
-    ctx.fixups.insert(ctx.fixups.begin(), [this]() { Build(); });
+    // Ahead of every other fixup of the file, so references into the rig resolve. A copy of a
+    // person template gets its own fields after the template's file built the rig: those
+    // fields then rebuild it, before the copying file resolves its references into it.
+    ctx.fixups.insert(ctx.fixups.begin(), [this]() {
+        buildScheduled_ = false;
+        if (built_) {
+            Rebuild();
+        } else {
+            Build();
+        }
+    });
 }
 
 void PersonRig::Awake() {
@@ -192,6 +201,14 @@ GameObject* PersonRig::Part(const std::string& name, GameObject* parent, const g
     GameObject* part = GameObject::Create(name, parent);
     part->GetTransform()->SetLocalPosition(position * (height / kReferenceHeight));
     return part;
+}
+
+void PersonRig::Rebuild() {
+    if (GameObject* old = hips_.Get()) {
+        engine::World::Get().DestroyNow(old);
+    }
+    built_ = false;
+    Build();
 }
 
 void PersonRig::Build() {
@@ -221,6 +238,7 @@ void PersonRig::Build() {
 
     GameObject* root = GetGameObject();
     GameObject* hips = Part("Hips", root, {0.0f, kHipsY, 0.0f});
+    hips_ = hips;
     paint(hips, "pelvis", trousers, [&](PartMesh& m) {
         m.Block(S(-0.12f), {W(0.16f), W(0.1f)}, S(0.08f), {W(0.155f), W(0.097f)});
     });

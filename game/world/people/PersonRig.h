@@ -55,6 +55,8 @@ public:
 
     // Builds the rig now; later calls do nothing.
     void Build();
+    // Takes the built parts away and builds them again from the fields as they are now.
+    void Rebuild();
     // True once the parts exist.
     bool Built() const { return built_; }
     // Template loading: builds the rig as soon as the file's objects exist, ahead of the
@@ -91,5 +93,7 @@ private:
 
     bool built_ = false;
     bool buildScheduled_ = false;
+    // The rig's top joint, so a rebuild can take the old parts away.
+    engine::Handle<engine::GameObject> hips_;
     bool woken_ = false;
 };

@@ -10,6 +10,10 @@
 //     screenshot_check scope W H CLOSED.png OPEN.png
 //         both W×H; with the scope open the screen's edge beside the lens is black while the
 //         lens itself shows the scene; with it closed that edge shows the scene too.
+//     screenshot_check daynight W H DAY.png NIGHT.png
+//         both W×H and drawn scenes (many colours); by day the top is a blue sky that
+//         changes toward the horizon; by night the top is darker and still blue, the whole
+//         picture darker than by day, with warm glowing spots (lit windows, lamps).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +156,70 @@ int Scope(int w, int h, const char* closedFile, const char* openFile) {
     return 0;
 }
 
+size_t DistinctColours(const Picture& p) {
+    std::set<long> colours;
+    for (long i = 0; i < static_cast<long>(p.w) * p.h; i += 97) {
+        const unsigned char* px = p.rgb + i * 3;
+        colours.insert((px[0] >> 3) << 10 | (px[1] >> 3) << 5 | (px[2] >> 3));
+    }
+    return colours.size();
+}
+
+int DayNight(int w, int h, const char* dayFile, const char* nightFile) {
+    Picture day;
+    Picture night;
+    if (!Load(dayFile, w, h, day) || !Load(nightFile, w, h, night)) {
+        return 1;
+    }
+    int failures = 0;
+    auto fail = [&](const char* file, const char* what) {
+        std::fprintf(stderr, "%s: %s\n", file, what);
+        ++failures;
+    };
+    double dayTop[3];
+    double dayLower[3];
+    double nightTop[3];
+    double dayAll[3];
+    double nightAll[3];
+    Mean(day, 0.0, 0.0, 1.0, 0.03, dayTop);
+    Mean(day, 0.0, 0.08, 1.0, 0.11, dayLower);
+    Mean(night, 0.0, 0.0, 1.0, 0.03, nightTop);
+    Mean(day, 0.0, 0.0, 1.0, 1.0, dayAll);
+    Mean(night, 0.0, 0.0, 1.0, 1.0, nightAll);
+    long warm = 0;
+    for (long i = 0; i < static_cast<long>(night.w) * night.h; ++i) {
+        const unsigned char* px = night.rgb + i * 3;
+        const double c[3] = {static_cast<double>(px[0]), static_cast<double>(px[1]), static_cast<double>(px[2])};
+        warm += (Brightness(c) > 140.0 && px[0] > px[2] + 40) ? 1 : 0;
+    }
+    const double warmShare = static_cast<double>(warm) / (static_cast<double>(night.w) * night.h);
+    std::printf("day: sky top %.0f %.0f %.0f, lower %.0f %.0f %.0f, mean brightness %.1f, %zu colours\n", dayTop[0],
+                dayTop[1], dayTop[2], dayLower[0], dayLower[1], dayLower[2], Brightness(dayAll), DistinctColours(day));
+    std::printf("night: sky top %.0f %.0f %.0f, mean brightness %.1f, warm glow %.2f %%, %zu colours\n", nightTop[0],
+                nightTop[1], nightTop[2], Brightness(nightAll), warmShare * 100.0, DistinctColours(night));
+    if (!(dayTop[2] > dayTop[0] + 20.0 && Brightness(dayTop) > 110.0)) {
+        fail(dayFile, "the top is not a day sky (bright and blue)");
+    }
+    const double gradient = std::fabs(dayTop[0] - dayLower[0]) + std::fabs(dayTop[1] - dayLower[1]) +
+                            std::fabs(dayTop[2] - dayLower[2]);
+    if (gradient < 6.0) {
+        fail(dayFile, "the sky does not change toward the horizon");
+    }
+    if (!(nightTop[2] >= nightTop[0] && Brightness(nightTop) < Brightness(dayTop) * 0.5)) {
+        fail(nightFile, "the top is not a night sky (dark and blue)");
+    }
+    if (Brightness(nightAll) > Brightness(dayAll) * 0.7) {
+        fail(nightFile, "the night is not darker than the day");
+    }
+    if (warmShare < 0.003) {
+        fail(nightFile, "nothing glows warm at night");
+    }
+    if (DistinctColours(day) < 50 || DistinctColours(night) < 50) {
+        fail(dayFile, "too few colours for a drawn scene");
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +233,10 @@ int main(int argc, char** argv) {
     if (mode == "scope" && argc == 6) {
         return Scope(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
     }
-    std::fprintf(stderr, "usage: screenshot_check splash W H EARLY LATE | scene W H SHOT | scope W H CLOSED OPEN\n");
+    if (mode == "daynight" && argc == 6) {
+        return DayNight(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
+    }
+    std::fprintf(stderr, "usage: screenshot_check splash W H EARLY LATE | scene W H SHOT | scope W H CLOSED OPEN | "
+                         "daynight W H DAY NIGHT\n");
     return 2;
 }

@@ -41,7 +41,6 @@ protected:
         engine::KeyValueStore::DeleteAll();
         DataManager::ResetRunState();
         engine::OrvaneSdk::getInstance().reset();
-        tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
         canvas = engine::GameObject::Create("Canvas", nullptr, true);
         auto* canvasRect = static_cast<engine::RectTransform*>(canvas->GetTransform());
         canvasRect->SetAnchorMin({0.0f, 0.0f});
@@ -59,7 +58,6 @@ protected:
         EventCenter::RemoveListener(GameEventType::UpdateAchieveSort, CallBack<>(this, &AchieveFixture::OnSortAsked));
         UIManager::Instance()->ClearPanelData();
         ResetEngineState();
-        engine::FrameLoop::RemoveHook(tweenHook);
         engine::OrvaneSdk::getInstance().reset();
         engine::KeyValueStore::DeleteAll();
     }
@@ -125,5 +123,4 @@ protected:
     engine::GameObject* canvas = nullptr;
     AchievePanel* panel = nullptr;
     int sortRequests = 0;
-    int tweenHook = 0;
 };

@@ -139,6 +139,37 @@ TEST_F(PersonRigTest, TheFileThatPlacesAPersonCanReferToItsParts) {
     EXPECT_EQ(Shot({3, 0.3f, 0}, {0, 0, 1}), "Body");
 }
 
+// A copy of a person template takes the placing file's own look: the rig is rebuilt from the
+// copy's fields (a rifle taken away, another shirt) before the file's references resolve.
+TEST_F(PersonRigTest, APlacedCopyTakesItsOwnLook) {
+    TempAssets assets;
+    assets.CopyFromAssets("Animation");
+    assets.CopyFromAssets("World");
+    assets.Write("Stage.json", R"({
+        "children": [ { "name": "Enemy1", "template": "World/People/Enemy",
+                        "components": [ { "type": "PersonRig", "rifle": false, "shirt": "#2060C0" },
+                                        { "type": "ShotParts", "head": "Enemy1/Hips/Spine/Neck/Head",
+                                          "body": "Enemy1/Hips/Body" } ] } ] })");
+    engine::GameObject* stage = engine::Prefab::Instantiate("Stage");
+    engine::GameObject* enemy = stage->FindDescendant("Enemy1");
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->FindDescendant("Rifle"), nullptr);
+    int hips = 0;
+    for (const auto& child : enemy->Children()) {
+        hips += child->Name() == "Hips" ? 1 : 0;
+    }
+    EXPECT_EQ(hips, 1) << "the template's first build is gone";
+    auto* spine = enemy->FindDescendant("Spine");
+    ASSERT_NE(spine, nullptr);
+    auto* renderer = spine->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->SharedMaterial()->GetColor(), engine::Color(0x20 / 255.0f, 0x60 / 255.0f, 0xC0 / 255.0f, 1.0f));
+    auto* parts = stage->GetComponentInChildren<ShotParts>();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_TRUE(parts->head);
+    EXPECT_EQ(parts->head->Name(), "Head");
+}
+
 TEST_F(PersonRigTest, TheBodyColliderFollowsTheHipsToTheGround) {
     engine::GameObject* person = engine::Prefab::Instantiate("World/People/Bystander1");
     auto* animator = person->GetComponent<engine::Animator>();

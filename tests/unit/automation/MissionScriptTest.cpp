@@ -84,7 +84,7 @@ TEST_F(MissionScriptTest, MalformedMissionLinesAreScriptErrors) {
         {"load two", "load needs a build index from 0 to 2"},
         {"hold 0.5", "hold needs the pointer down"},
         {"hold until aim Enemy1 1", "hold until aim needs the pointer down"},
-        {"hold until aim Enemy1", "hold until aim needs a target and a number of seconds"},
+        {"hold until aim Enemy1", "hold until aim needs a target and a number of seconds from 0 to 1000000"},
         {"print camera now", "print camera takes no arguments"},
     };
     for (const Case& c : cases) {

@@ -65,6 +65,8 @@ TEST(CrashTest, KilledMidRunKeepsOneWholeFrame) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed; make the script longer";
 
         engine::KeyValueStore::Open(data);
+        // A kill is no damage: the save opens without anything to tell the player.
+        EXPECT_FALSE(engine::KeyValueStore::TakeNotice().has_value());
         const int first = engine::KeyValueStore::GetInt("First", -1);
         const int second = engine::KeyValueStore::GetInt("Second", -1);
         const std::string text = engine::KeyValueStore::GetString("Text", "");

@@ -2,8 +2,10 @@
 // mission rules, the daily key and damaged stored text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -89,9 +91,9 @@ TEST_F(DataManagerTest, IntPropertiesUseTheirKeysAndDefaults) {
     };
     for (const IntProperty& p : properties) {
         EXPECT_EQ(p.get(), p.fresh) << p.key;
-        p.set(41);
-        EXPECT_EQ(KeyValueStore::GetInt(p.key, -99), 41) << p.key;
-        EXPECT_EQ(p.get(), 41) << p.key;
+        p.set(37);  // a value every one of these keys can hold (the catalogue has 40 levels)
+        EXPECT_EQ(KeyValueStore::GetInt(p.key, -99), 37) << p.key;
+        EXPECT_EQ(p.get(), 37) << p.key;
     }
 }
 
@@ -321,6 +323,132 @@ TEST_F(DataManagerTest, DamagedTextReadsAsTheDefaultAndIsReportedOnce) {
     }
     DataManager::ChangeCoins(10);  // the damaged coins count as 0
     EXPECT_EQ(KeyValueStore::GetString("Coin"), "10");
+}
+
+}  // namespace
+
+namespace {
+
+struct OutOfRangeCase {
+    const char* key;
+    void (*store)();
+    bool (*readsDefault)();
+};
+
+TEST_F(DataManagerTest, ValuesNoPartCanWriteReadAsTheDefaultAndAreReportedOnce) {
+    const OutOfRangeCase cases[] = {
+        {"Coin", [] { KeyValueStore::SetString("Coin", "NaN"); }, [] { return DataManager::Coins() == 0; }},
+        {"Coin", [] { KeyValueStore::SetString("Coin", "inf"); }, [] { return DataManager::Coins() == 0; }},
+        {"Coin", [] { KeyValueStore::SetString("Coin", "-5"); }, [] { return DataManager::Coins() == 0; }},
+        {"AllCoins", [] { KeyValueStore::SetString("AllCoins", "-1E+20"); },
+         [] { return DataManager::AllCoins() == 0; }},
+        {"AllCoins", [] { KeyValueStore::SetString("AllCoins", "Infinity"); },
+         [] { return DataManager::AllCoins() == 0; }},
+        {"Diamond", [] { KeyValueStore::SetInt("Diamond", -5); }, [] { return DataManager::Diamond() == 0; }},
+        {"CurrentMaxItemLevel", [] { KeyValueStore::SetInt("CurrentMaxItemLevel", 0); },
+         [] { return DataManager::CurrentMaxItemLevel() == 1; }},
+        {"CurrentMaxItemLevel", [] { KeyValueStore::SetInt("CurrentMaxItemLevel", 41); },
+         [] { return DataManager::CurrentMaxItemLevel() == 1; }},
+        {"CurrentMaxItemLevel",
+         [] { KeyValueStore::SetInt("CurrentMaxItemLevel", std::numeric_limits<int>::max()); },
+         [] { return DataManager::CurrentMaxItemLevel() == 1; }},
+        {"CurrentMaxItemLevel",
+         [] { KeyValueStore::SetInt("CurrentMaxItemLevel", std::numeric_limits<int>::min()); },
+         [] { return DataManager::CurrentMaxItemLevel() == 1; }},
+        {"ShopItem2", [] { KeyValueStore::SetInt("ShopItem2", -1); },
+         [] { return DataManager::GetShopItemBuyCount(2) == 0; }},
+        {"WeaponCount3", [] { KeyValueStore::SetInt("WeaponCount3", -1); },
+         [] { return DataManager::GetWeaponCount(3) == 0; }},
+        {"FreeWeaponCount", [] { KeyValueStore::SetInt("FreeWeaponCount", -15); },
+         [] { return DataManager::FreeWeaponCount() == 0; }},
+        {"LoadGameCount", [] { KeyValueStore::SetInt("LoadGameCount", -1); },
+         [] { return DataManager::LoadGameCount() == 0; }},
+        {"BulletToHead", [] { KeyValueStore::SetInt("BulletToHead", -2); },
+         [] { return DataManager::BulletToHead() == 0; }},
+        {"VideoAds", [] { KeyValueStore::SetInt("VideoAds", std::numeric_limits<int>::min()); },
+         [] { return DataManager::VideoAds() == 0; }},
+        {"AutoMergeTime", [] { KeyValueStore::SetFloat("AutoMergeTime", std::numeric_limits<float>::quiet_NaN()); },
+         [] { return DataManager::AutoMergeTime() == 0.0f; }},
+        {"EarnMultiTime", [] { KeyValueStore::SetFloat("EarnMultiTime", -std::numeric_limits<float>::infinity()); },
+         [] { return DataManager::EarnMultiTime() == 0.0f; }},
+        {"GameTime", [] { KeyValueStore::SetString("GameTime", "NaN"); },
+         [] { return DataManager::GameTime() == "0"; }},
+        {"GameTime", [] { KeyValueStore::SetString("GameTime", "soon"); },
+         [] { return DataManager::GameTime() == "0"; }},
+    };
+    for (const OutOfRangeCase& c : cases) {
+        DataManager::ResetRunState();
+        c.store();
+        EXPECT_TRUE(c.readsDefault()) << c.key;
+        EXPECT_TRUE(c.readsDefault()) << c.key;
+        const auto lines = engine::Log::TakeCollected();
+        ASSERT_EQ(lines.size(), 1u) << c.key;
+        EXPECT_EQ(lines[0].rfind(std::string("damaged stored value for key ") + c.key + ": ", 0), 0u) << lines[0];
+    }
+    // The daily key counts packages too.
+    KeyValueStore::SetInt(DataManager::TodayShortDate(), -1);
+    EXPECT_EQ(DataManager::DailyPackageCount(), 5);
+}
+
+TEST_F(DataManagerTest, EveryValueAPartCanWriteIsKept) {
+    const int kMax = std::numeric_limits<int>::max();
+    const int kMin = std::numeric_limits<int>::min();
+    // The stage catalogue clamps the mission numbers itself, so any int stands.
+    DataManager::SetCurrentStageLevel(kMin);
+    EXPECT_EQ(DataManager::CurrentStageLevel(), kMin);
+    KeyValueStore::SetInt("StageLevel", kMax);
+    EXPECT_EQ(DataManager::StageLevel(), kMax);
+    DataManager::SetCurrentMaxItemLevel(40);
+    EXPECT_EQ(DataManager::CurrentMaxItemLevel(), 40);
+    DataManager::SetDiamond(kMax);
+    EXPECT_EQ(DataManager::Diamond(), kMax);
+    DataManager::SetCoins(0);
+    EXPECT_EQ(DataManager::Coins(), 0);
+    DataManager::SetAutoMergeTime(-1.0f);  // the auto-merge timer steps one below zero
+    EXPECT_EQ(DataManager::AutoMergeTime(), -1.0f);
+    DataManager::SetGameTime("-12.5");
+    EXPECT_EQ(DataManager::GameTime(), "-12.5");
+    DataManager::SetEquipGridIndex(-1);
+    EXPECT_EQ(DataManager::EquipGridIndex(), -1);
+    EXPECT_TRUE(engine::Log::TakeCollected().empty());
+}
+
+TEST_F(DataManagerTest, SumsHoldAtTheLimitsInsteadOfWrapping) {
+    const int kMax = std::numeric_limits<int>::max();
+    const int kMin = std::numeric_limits<int>::min();
+    const struct {
+        int value;
+        long long change;
+        int sum;
+    } sums[] = {{2147483600, 100, kMax}, {kMax, 1, kMax}, {kMin, -1, kMin}, {5, -7, -2},
+                {0, std::numeric_limits<long long>::max(), kMax}, {0, std::numeric_limits<long long>::min(), kMin},
+                {kMax, kMin, -1}};
+    for (const auto& s : sums) {
+        EXPECT_EQ(DataManager::SaturatedSum(s.value, s.change), s.sum) << s.value << " + " << s.change;
+    }
+
+    DataManager::SaveWeaponCount(4, kMax);
+    DataManager::AddWeaponCount(4, 1);
+    EXPECT_EQ(DataManager::GetWeaponCount(4), kMax);
+    DataManager::SaveShopItemBuyCount(4, kMax);
+    DataManager::AddShopItemBuyCount(4);
+    EXPECT_EQ(DataManager::GetShopItemBuyCount(4), kMax);
+
+    // Coins stop at the largest amount whose text reads back; the text stays readable.
+    DataManager::SetCoins(1.7e308);
+    DataManager::ChangeCoins(1.7e308);
+    const double most = DataManager::Coins();
+    EXPECT_TRUE(std::isfinite(most));
+    EXPECT_GT(most, 1.7e308);
+    EXPECT_EQ(DataManager::AllCoins(), 1.7e308);
+    DataManager::ChangeCoins(1e308);
+    EXPECT_EQ(DataManager::Coins(), most);
+    EXPECT_TRUE(engine::Log::TakeCollected().empty());
+
+    // An amount that is not a number changes nothing.
+    DataManager::ChangeCoins(std::nan(""));
+    EXPECT_EQ(DataManager::Coins(), most);
+    EXPECT_EQ(engine::Log::TakeCollected().size(), 1u);
 }
 
 }  // namespace

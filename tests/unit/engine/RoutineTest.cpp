@@ -57,10 +57,8 @@ TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenOnLaterFrames) {
 }
 
 TEST_F(RoutineTest, EndOfFrameWaitResumesAfterUpdateAndTweensOfTheSameFrame) {
-    const int tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [this] {
-        log_.push_back("Tweens");
-        engine::TweenManager::Update();
-    });
+    // Marks the tween phase (the tweens themselves step just before it).
+    const int tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [this] { log_.push_back("Tweens"); });
     engine::Transform* moved = GameObject::Create("Moved")->GetTransform();
     engine::Tweens::LocalMoveX(moved, 30.0f, 1.0f).SetEase(engine::Ease::Linear);
     float xAtEndOfFrame = -1.0f;
@@ -194,6 +192,57 @@ TEST_F(RoutineTest, ExceptionInARoutineLeavesRunFrameAndDropsOnlyThatRoutine) {
     Frames(2);
     EXPECT_EQ(ticks, ticksAfterThrow + 2);
     EXPECT_EQ(engine::Scheduler::RoutineCount(), 1);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Faults a careless change to the scheduler or the clock would bring in: a routine started in
+// an Update that waits for the next frame must not resume in the routines phase of that same
+// frame; an inactive object runs no routines at all; a negative time scale never runs time
+// backwards.
+class RoutineContractTest : public RoutineTest {};
+
+TEST_F(RoutineContractTest, ARoutineStartedInUpdateResumesOnTheNextFrameNotLaterInTheSameOne) {
+    bool started = false;
+    probe_->onUpdate = [this, &started](Probe& p) {
+        if (started || Time::FrameCount() != 3) {
+            return;
+        }
+        started = true;
+        p.StartCoroutine([](RoutineContractTest& t) -> Routine {
+            t.Mark("start");
+            co_await NextFrame{};
+            t.Mark("next");
+        }(*this));
+    };
+    Frames(6);
+    EXPECT_THAT(Marks(), ElementsAre("start@3", "next@4"));
+}
+
+TEST_F(RoutineContractTest, AnInactiveObjectStartsNoRoutine) {
+    probe_->GetGameObject()->SetActive(false);
+    const int id = probe_->StartCoroutine([](RoutineContractTest& t) -> Routine {
+        t.Mark("ran");
+        co_await NextFrame{};
+        t.Mark("resumed");
+    }(*this));
+    Frames(3);
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(Marks().empty());
+    EXPECT_EQ(engine::Scheduler::RoutineCount(), 0);
+}
+
+TEST_F(RoutineContractTest, ANegativeTimeScaleIsRefused) {
+    Time::SetTimeScale(-2.0f);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    const double before = Time::GameTime();
+    Frames(5);
+    EXPECT_EQ(Time::GameTime(), before);
+    Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

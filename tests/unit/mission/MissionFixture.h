@@ -98,11 +98,9 @@ protected:
         DataManager::Set_QuilityLevel(QuilityLevel::Best);
         engine::Random::Seed(7);
         engine::OrvaneSdk::getInstance().reset();
-        engine::OrvaneSdk::getInstance().install();
         engine::SceneManager::LoadBuildSettings();
         UIManager::Instance()->ParseUIPanelTypeJson();
         UIManager::Instance()->ClearPanelData();
-        tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
 
         // What the splash leaves alive for the whole run.
         engine::GameObject* managers = engine::GameObject::Create("Managers");
@@ -118,7 +116,6 @@ protected:
     }
 
     void TearDown() override {
-        engine::FrameLoop::RemoveHook(tweenHook);
         UIManager::Instance()->ClearPanelData();
         ResetEngineState();
         engine::OrvaneSdk::getInstance().reset();
@@ -237,7 +234,6 @@ protected:
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
 
-    int tweenHook = 0;
 };
 
 }  // namespace missiontest

@@ -24,15 +24,12 @@ using testing::ElementsAre;
 class ColliderSyncTest : public PhysicsFixture {
 protected:
     void SetUp() override {
-        tweenHook_ = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
     }
     void TearDown() override {
-        engine::FrameLoop::RemoveHook(tweenHook_);
         engine::TweenManager::KillAll();
         PhysicsFixture::TearDown();
     }
 
-    int tweenHook_ = 0;
 };
 
 TEST_F(ColliderSyncTest, StillSceneSyncsNothingAndAMoveSyncsOnlyTheCollidersItCarries) {

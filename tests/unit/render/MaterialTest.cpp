@@ -2,6 +2,9 @@
 // the colour and emission shortcuts, keywords, and errors that name the file and field.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -128,5 +131,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LightIntensity",
                 R"({ "components": [ { "type": "DirectionalLight", "intensity": "bright" } ] })", "intensity"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(MaterialLookTest, SameLookComparesEverythingThatDraws) {
+    Material a;
+    a.SetColor({1, 0, 0, 1});
+    a.SetTiling({2, 3});
+    EXPECT_TRUE(a.SameLook(*a.Clone()));
+    const auto changes = std::vector<std::function<void(Material&)>>{
+        [](Material& m) { m.SetColor({1, 0, 0.01f, 1}); },
+        [](Material& m) { m.SetShaderName("Unlit"); },
+        [](Material& m) { m.EnableKeyword("_EMISSION"); },
+        [](Material& m) { m.SetFloat("_Gloss", 0.5f); },
+        [](Material& m) { m.SetRenderMode(Material::RenderMode::Cutout); },
+        [](Material& m) { m.SetCutoff(0.3f); },
+        [](Material& m) { m.SetTiling({2, 4}); },
+        [](Material& m) { m.SetOffset({0.5f, 0}); },
+        [](Material& m) { m.SetMainTexture(engine::Sprite::Load("Sprites/Any")); },
+        [](Material& m) { m.SetEmissionTexture(engine::Sprite::Load("Sprites/Any")); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        auto b = a.Clone();
+        changes[i](*b);
+        EXPECT_FALSE(a.SameLook(*b)) << "change " << i;
+    }
+}
+
+TEST_F(MaterialTest, LoadedMaterialsKnowTheirPathAndClonesDoNot) {
+    assets_.Write("Materials/Brick.json", R"({ "color": "#884422" })");
+    const auto brick = Material::Load("Materials/Brick");
+    EXPECT_EQ(brick->ResourcePath(), "Materials/Brick");
+    EXPECT_EQ(brick->Clone()->ResourcePath(), "");
+    EXPECT_TRUE(brick->SameLook(*brick->Clone()));
+}
 
 }  // namespace

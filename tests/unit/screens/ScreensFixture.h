@@ -46,11 +46,9 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         UIManager::Instance()->ClearPanelData();
         // The game's engine start-up plugs the tweens into the frame loop; so does each test.
-        tweenHook_ = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
     }
 
     void TearDown() override {
-        engine::FrameLoop::RemoveHook(tweenHook_);
         UIManager::Instance()->ClearPanelData();
         ResetEngineState();
         engine::OrvaneSdk::getInstance().reset();
@@ -93,7 +91,6 @@ protected:
     engine::GameObject* canvas = nullptr;
 
 private:
-    int tweenHook_ = 0;
 };
 
 // Counts the broadcasts of one event without arguments while alive.

@@ -52,7 +52,6 @@ class OrvaneSdkTest : public SdkFixture {
 protected:
     void SetUp() override {
         SdkFixture::SetUp();
-        sdk.install();
         sdk.setRewardedVideoListener(&spy);
         sdk.setInterstitialAdListener(&spy);
     }

@@ -59,7 +59,6 @@ protected:
 
     // Notes "FRAME start" at every frame start, after the SDK has delivered that frame's events.
     void NoteFrameStarts() {
-        engine::OrvaneSdk::getInstance().install();
         hooks.push_back(engine::FrameLoop::AddHook(engine::FramePhase::FrameStart, [this] { Note("start"); }));
     }
 

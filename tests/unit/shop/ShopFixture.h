@@ -53,7 +53,6 @@ protected:
         DataManager::ResetRunState();
         engine::OrvaneSdk::getInstance().reset();
         // Tweens step with the frames, as the running game has them.
-        tweenHook_ = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
         canvas_ = engine::GameObject::Create("Canvas", nullptr, true);
         auto* rect = Rect(canvas_);
         rect->SetAnchorMin({0.0f, 0.0f});
@@ -69,7 +68,6 @@ protected:
         EventCenter::RemoveListener(GameEventType::ShowWarning, CallBack<std::string>(this, &ShopFixture::OnWarning));
         EventCenter::RemoveListener(GameEventType::ShopItemBuyClick, CallBack<int>(this, &ShopFixture::OnBuy));
         UIManager::Instance()->ClearPanelData();
-        engine::FrameLoop::RemoveHook(tweenHook_);
         ResetEngineState();
         engine::OrvaneSdk::getInstance().reset();
         engine::Clock::UseSystem();
@@ -119,7 +117,6 @@ protected:
     void OnBuy(int level) { bought.push_back(level); }
 
     engine::GameObject* canvas_ = nullptr;
-    int tweenHook_ = 0;
     std::vector<std::string> warnings;
     std::vector<int> bought;
 };

@@ -241,7 +241,7 @@ TEST_F(KeyValueStoreTest, DamageFoundWhileCommittingRebuildsTheSaveFromMemory) {
     KeyValueStore::Commit();
     // Another writer makes the store re-read the file, whose table page has meanwhile been
     // overwritten.
-    Sql(dir_ / "save.db", "INSERT INTO kv VALUES ('other', 1, 5); PRAGMA wal_checkpoint(TRUNCATE)");
+    Sql(dir_ / "save.db", "INSERT INTO kv (key, kind, value) VALUES ('other', 1, 5); PRAGMA wal_checkpoint(TRUNCATE)");
     {
         std::fstream file(dir_ / "save.db", std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(4096);

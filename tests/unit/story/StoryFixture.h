@@ -51,11 +51,9 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         UIManager::Instance()->ParseUIPanelTypeJson();
         UIManager::Instance()->ClearPanelData();
-        tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
     }
 
     void TearDown() override {
-        engine::FrameLoop::RemoveHook(tweenHook);
         UIManager::Instance()->ClearPanelData();
         ResetEngineState();
         engine::KeyValueStore::DeleteAll();
@@ -94,7 +92,6 @@ protected:
     }
 
     engine::GameObject* canvas = nullptr;
-    int tweenHook = 0;
 };
 
 }  // namespace storytest

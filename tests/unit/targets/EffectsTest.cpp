@@ -25,11 +25,20 @@ namespace {
 
 class EffectsTest : public TargetsFixture {
 protected:
+    // A particle effect that waits to be played, as the effect templates are.
+    static engine::ParticleSystem* Waiting(engine::GameObject* object) {
+        auto* particle = object->AddComponent<engine::ParticleSystem>();
+        particle->playOnAwake = false;
+        particle->Stop();
+        particle->Clear();
+        return particle;
+    }
+
     // A blood effect on a child of the person's model.
     static engine::ParticleSystem* Blood(BaseTarget* person) {
         engine::GameObject* effect =
             engine::GameObject::Create("Blood", person->GetTransform()->Find("Model")->GetGameObject());
-        auto* particle = effect->AddComponent<engine::ParticleSystem>();
+        auto* particle = Waiting(effect);
         effect->AddComponent<ShowEventEffect>()->particle = particle;
         return particle;
     }
@@ -88,7 +97,7 @@ TEST_F(EffectsTest, TheTelephoneShowsAfterItsWaitAndAnEarlyHideComesFirst) {
 TEST_F(EffectsTest, AMuzzleFlashFollowsTheFireMessageOnActiveObjectsOnly) {
     EnemyTarget* enemy = Enemy("Enemy1");
     engine::GameObject* gun = engine::GameObject::Create("Gun", enemy->GetTransform()->Find("Model")->GetGameObject());
-    auto* flash = gun->AddComponent<engine::ParticleSystem>();
+    auto* flash = Waiting(gun);
     gun->AddComponent<EnemyFireEffect>();
     auto fire = Make<FireAction>();
     fire->activeTime = 5.0f;
@@ -109,7 +118,7 @@ TEST_F(EffectsTest, AMuzzleFlashFollowsTheFireMessageOnActiveObjectsOnly) {
 
 TEST_F(EffectsTest, SmokePlaysForAnyObjectAndHidesOnRequest) {
     engine::GameObject* chimney = engine::GameObject::Create("Chimney");
-    auto* smoke = chimney->AddComponent<engine::ParticleSystem>();
+    auto* smoke = Waiting(chimney);
     auto* show = chimney->AddComponent<ShowSmoke>();
     show->smoke = smoke;
     engine::GameObject::Create("NoSmoke")->AddComponent<ShowSmoke>();

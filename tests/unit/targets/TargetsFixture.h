@@ -117,11 +117,9 @@ protected:
         engine::KeyValueStore::DeleteAll();
         DataManager::ResetRunState();
         engine::Log::TakeCollected();
-        tweenHook_ = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
     }
 
     void TearDown() override {
-        engine::FrameLoop::RemoveHook(tweenHook_);
         ResetEngineState();
         engine::DataAssets::Clear();
     }
@@ -210,7 +208,6 @@ protected:
     static std::vector<std::string> LogLines() { return engine::Log::TakeCollected(); }
 
 private:
-    int tweenHook_ = 0;
 };
 
 }  // namespace targetstest

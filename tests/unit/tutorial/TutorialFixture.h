@@ -51,11 +51,9 @@ protected:
         Rect(canvas_)->SetPivot({0.0f, 0.0f});
         canvas_->AddComponent<engine::Canvas>();
         UIManager::Instance()->ClearPanelData();
-        tweenHook_ = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
     }
 
     void TearDown() override {
-        engine::FrameLoop::RemoveHook(tweenHook_);
         UIManager::Instance()->ClearPanelData();
         ResetEngineState();
         engine::Screen::SetResolution(1080, 1920);
@@ -114,7 +112,6 @@ protected:
     engine::GameObject* canvas_ = nullptr;
 
 private:
-    int tweenHook_ = 0;
 };
 
 }  // namespace tutorialtest

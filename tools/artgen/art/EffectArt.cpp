@@ -73,6 +73,14 @@ void Spark(Canvas& c) {
     c.FillSoft(Shape::Circle(o, 5), Rgba(1, 1, 1, 1), 2);
 }
 
+// A sliver of broken glass: a thin pale splinter, brighter along one edge, with a glint.
+void Shard(Canvas& c) {
+    const Shape sliver = Shape::Polygon({vec2(8, 10), vec2(56, 26), vec2(30, 54)});
+    c.FillSoft(sliver, Paint::Linear(vec2(8, 10), vec2(40, 48), {{0, Rgba::Hex(0xFFFFFF, 0.95f)}, {0.45f, Rgba::Hex(0xCFEFFF, 0.7f)}, {1, Rgba::Hex(0x8FCFEA, 0.45f)}}), 1.2f);
+    c.FillSoft(Shape::Capsule(vec2(10, 11), vec2(54, 26), 1.6f), Rgba(1, 1, 1, 0.9f), 1.0f);
+    c.FillSoft(Shape::Star(vec2(24, 18), 9, 1.5f, 4, 0.2f), Rgba(1, 1, 1, 1), 1.0f);
+}
+
 }  // namespace
 
 void EffectArt::AddTo(SpriteSet& set) {
@@ -80,6 +88,7 @@ void EffectArt::AddTo(SpriteSet& set) {
     set.Add("Sprites/Effects/Blood", 128, 128, Blood);
     set.Add("Sprites/Effects/Smoke", 128, 128, Smoke);
     set.Add("Sprites/Effects/Spark", 64, 64, Spark);
+    set.Add("Sprites/Effects/Shard", 64, 64, Shard);
 }
 
 }  // namespace art

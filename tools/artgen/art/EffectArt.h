@@ -1,5 +1,5 @@
 #pragma once
-// Mission effects: the muzzle flash, blood splash, smoke puff and spark.
+// Mission effects: the muzzle flash, blood splash, smoke puff, spark and glass shard.
 #include "art/SpriteSet.h"
 
 namespace art {
