@@ -17,6 +17,8 @@
 #include "game/shoot/targets/EnemyTarget.h"
 #include "game/shoot/targets/OrdinaryTarget.h"
 #include "game/shoot/targets/PropTarget.h"
+#include "game/shoot/targets/effects/EnemyFireEffect.h"
+#include "game/shoot/targets/effects/ShowEventEffect.h"
 
 namespace missiontest {
 namespace {
@@ -140,8 +142,20 @@ TEST_F(WarehouseRowTest, EveryTargetIsWiredAsItsStorySays) {
             EXPECT_EQ(guard->bodyCollider.Get()->GetGameObject()->Name(), "Body");
             EXPECT_EQ(guard->headCollider.Get()->GetGameObject()->Name(), "Head");
             EXPECT_EQ(guard->bodyCollider.Get()->GetTransform()->Parent()->Parent(), guard->GetTransform());
-            // An alarmed guard makes for the lorry, and getting in sends it away.
-            EXPECT_EQ(guard->shockActions->completeEvent, GameEventType::DriveCar);
+            // An alarmed guard makes for the lorry (perhaps firing at the roofs on the way, one
+            // of his own event actions after another), and getting in sends it away.
+            std::shared_ptr<TargetAction> step = guard->shockActions;
+            for (int hop = 0; hop < 4 && step && step->completeEvent != GameEventType::DriveCar; ++hop) {
+                std::shared_ptr<TargetAction> next;
+                for (const EventStruct& entry : guard->eventStructs) {
+                    if (entry.eventType == step->completeEvent) {
+                        next = entry.action;
+                    }
+                }
+                step = next;
+            }
+            ASSERT_NE(step, nullptr) << "the alarm leads to the cab";
+            EXPECT_EQ(step->completeEvent, GameEventType::DriveCar);
             EXPECT_EQ(guard->lineActions.back()->completeEvent, GameEventType::DriveCar);
         } else {
             ASSERT_NE(dynamic_cast<OrdinaryTarget*>(person), nullptr);
@@ -152,6 +166,17 @@ TEST_F(WarehouseRowTest, EveryTargetIsWiredAsItsStorySays) {
         }
     }
     EXPECT_EQ(guards, 2);
+    // Everyone bleeds when hit, and the guards' rifles flash when they fire.
+    for (HumanTarget* person : People()) {
+        const engine::GameObject* blood = person->GetGameObject()->FindDescendant("Blood");
+        ASSERT_NE(blood, nullptr) << person->GetGameObject()->Name();
+        EXPECT_NE(blood->GetComponent<ShowEventEffect>(), nullptr);
+    }
+    for (int n = 1; n <= 2; ++n) {
+        const engine::GameObject* flash = Guard(n)->GetGameObject()->FindDescendant("MuzzleFlash");
+        ASSERT_NE(flash, nullptr);
+        EXPECT_NE(flash->GetComponent<EnemyFireEffect>(), nullptr);
+    }
     EXPECT_GE(workers, 4);
     // The lorry leaves when a guard gets in, or at the latest when the load is in.
     engine::GameObject* truck = Stage()->FindDescendant("Truck");
