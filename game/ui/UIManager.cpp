@@ -60,6 +60,19 @@ void UIManager::ParseUIPanelTypeJson() {
     }
 }
 
+void UIManager::CheckPanelPaths() {
+    ParseUIPanelTypeJson();
+    for (size_t i = 0; i < infoList.size(); ++i) {
+        const std::string& path = infoList[i].path;
+        if (!engine::Resources::Exists(path)) {
+            throw engine::AssetError(engine::Resources::DisplayName(kTable), "infoList[" + std::to_string(i) + "].path",
+                                     "no template '" + engine::AssetError::Quote(path) + "' (" +
+                                         engine::AssetError::Quote(engine::Resources::DisplayName(path)) +
+                                         ") for panel " + infoList[i].panelTypeString);
+        }
+    }
+}
+
 engine::Transform* UIManager::CanvasTransform() {
     if (!canvasTransform) {
         engine::GameObject* canvas = engine::GameObject::Find("Canvas");

@@ -39,6 +39,9 @@ public:
     void ClearPanelData();
     // Reads the panel path table from the text resource "UIPanelType".
     void ParseUIPanelTypeJson();
+    // Reads the table again and checks that each record's path names an existing template;
+    // throws AssetError naming the table and the record's field ("infoList[3].path").
+    void CheckPanelPaths();
 
     // The open panels' types from bottom to top.
     std::vector<UIPanelType> StackTypes() const;
