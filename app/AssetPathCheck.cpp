@@ -6,8 +6,14 @@
 #include "game/ui/UIManager.h"
 
 std::vector<std::string> AssetPathCheck::Run() {
-    UIManager::Instance()->CheckPanelPaths();
+    // A folder made for one test may hold neither table; what it lacks is checked when used.
+    if (engine::Resources::Exists(UIManager::TableResource)) {
+        UIManager::Instance()->CheckPanelPaths();
+    }
     std::vector<std::string> warnings;
+    if (!engine::Resources::Exists(StagesData::ResourcePath)) {
+        return warnings;
+    }
     const auto stages = engine::DataAssets::Load<StagesData>(StagesData::ResourcePath);
     for (int stage = 1; stage < stages->GetDatasLength(); ++stage) {
         const std::string path = StagesData::StageObjectPath(stage);

@@ -8,7 +8,8 @@
 
 class AssetPathCheck {
 public:
-    // Checks the panel table and the stage templates of the assets folder in use. Throws
+    // Checks the panel table and the stage templates of the assets folder in use (each table
+    // only when the folder has it). Throws
     // AssetError naming the table's record and field for a missing panel template, or for a
     // malformed table or stage catalogue; returns one warning line per missing stage template.
     static std::vector<std::string> Run();

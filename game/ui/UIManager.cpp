@@ -10,7 +10,7 @@
 #include "game/core/DictionaryExtension.h"
 
 namespace {
-const char* const kTable = "UIPanelType";
+const char* const kTable = UIManager::TableResource;
 }  // namespace
 
 UIManager* UIManager::Instance() {

@@ -20,6 +20,9 @@ class Transform;
 
 class UIManager {
 public:
+    // The resource of the panel path table.
+    static constexpr const char* TableResource = "UIPanelType";
+
     // The manager; the first use creates it and reads the panel path table (a malformed table
     // throws AssetError naming the record).
     static UIManager* Instance();

@@ -73,5 +73,14 @@ TEST_F(AssetPathCheckTest, EachStageWithoutItsTemplateIsOneWarningLine) {
     EXPECT_EQ(r.err, expected);
 }
 
+TEST_F(AssetPathCheckTest, AFolderWithoutTheTablesChecksNothing) {
+    // A folder made for one scene: no panel table, no stage catalogue.
+    const fs::path scene = dir_ / "scene";
+    fs::create_directories(scene);
+    const RunResult r = Run("quit\n", "--assets " + scene.string());
+    EXPECT_EQ(r.err.find("UIPanelType"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("warning"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace automationtest
