@@ -57,7 +57,8 @@ TEST_F(CatalogLimitsTest, AWeaponCatalogueHoldsAtMostTheMaximum) {
     EXPECT_EQ(read(ItemNodeDatas::kMaxRows), "(no error)");
     EXPECT_EQ(read(ItemNodeDatas::kMaxRows + 1), "itemDatas");
     // Every price the largest catalogue can quote is a finite number.
-    const ItemNodeDatas largest = ItemNodeDatas::FromJson(Weapons(ItemNodeDatas::kMaxRows), "Config/ItemNodeDatas.json");
+    const ItemNodeDatas largest =
+        ItemNodeDatas::FromJson(Weapons(ItemNodeDatas::kMaxRows), "Config/ItemNodeDatas.json");
     EXPECT_TRUE(std::isfinite(largest.GetItemBasePrice(ItemNodeDatas::kMaxRows - 1)));
     EXPECT_TRUE(std::isfinite(largest.GetItemPerEarn(ItemNodeDatas::kMaxRows - 1)));
 }

@@ -20,7 +20,10 @@ using engine::AssetError;
 using engine::Resources;
 
 // n arrays, each holding the next, under the key "deep" of the top object.
-std::string Nested(int n) { return "{\"deep\": " + std::string(static_cast<size_t>(n), '[') + std::string(static_cast<size_t>(n), ']') + "}"; }
+std::string Nested(int n) {
+    const auto count = static_cast<size_t>(n);
+    return "{\"deep\": " + std::string(count, '[') + std::string(count, ']') + "}";
+}
 
 // The error loading a resource throws, or a default error with the message "(no error)".
 AssetError LoadError(const std::string& resource) {
