@@ -14,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AssetPathCheck.h"
 #include "app/AssetsLocation.h"
 #include "app/ScriptRunner.h"
 #include "app/StageOrbit.h"
@@ -347,6 +348,10 @@ int GameApp::Main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     try {
         engine::Engine::Start(config);
+        // Every path the tables refer to, now rather than when the file is first used.
+        for (const std::string& warning : AssetPathCheck::Run()) {
+            std::cerr << "warning: " << warning << "\n";
+        }
         if (!options.headless) {
             engine::WindowOptions windowOptions;
             windowOptions.width = config.screenWidth;

@@ -14,6 +14,9 @@ namespace engine {
 
 class Resources {
 public:
+    // The deepest nesting of arrays and objects a JSON file may have.
+    static constexpr int kMaxDepth = 64;
+
     // Sets the assets folder; clears every cache.
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
@@ -26,7 +29,8 @@ public:
 
     // The file's text; throws AssetError when it is missing or unreadable.
     static std::string LoadText(const std::string& resourcePath, const std::string& extension = ".json");
-    // The parsed JSON of a resource (cached); throws AssetError naming the file on bad JSON.
+    // The parsed JSON of a resource (cached); throws AssetError naming the file, and where it
+    // can the field, on bad JSON, a number out of range or nesting deeper than kMaxDepth.
     static std::shared_ptr<const nlohmann::json> LoadJson(const std::string& resourcePath);
     // The file name shown in errors for a resource path, e.g. "UI/WarningUi.json".
     static std::string DisplayName(const std::string& resourcePath, const std::string& extension = ".json");

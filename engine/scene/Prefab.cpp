@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -390,13 +391,19 @@ GameObject* Prefab::Instantiate(const std::string& resourcePath, GameObject* par
     const auto& siblings = parent ? parent->Children() : World::Get().SceneRoots();
     const size_t before = siblings.size();
     GameObject* root = nullptr;
-    try {
-        root = BuildTemplate(resourcePath, parent);
-    } catch (...) {
-        // Take away the half-built tree; none of it woke, so no hooks run.
+    // Takes away the half-built tree; none of it woke, so no hooks run.
+    const auto takeAway = [&] {
         while (siblings.size() > before) {
             World::Get().DestroyNow(siblings.back().get());
         }
+    };
+    try {
+        root = BuildTemplate(resourcePath, parent);
+    } catch (const nlohmann::json::exception& e) {
+        takeAway();
+        throw AssetError(Resources::DisplayName(resourcePath), "", std::string("unreadable value: ") + e.what());
+    } catch (...) {
+        takeAway();
         throw;
     }
     World::Get().WakeTree(root);
@@ -420,10 +427,13 @@ int Prefab::BuildScene(const std::string& resourcePath) {
             }
         }
         RunFixups(ctx);
-    } catch (...) {
+    } catch (const std::exception& e) {
         // Take away the half-built scene; none of it woke, so no hooks run.
         while (roots.size() > before) {
             World::Get().DestroyNow(roots.back().get());
+        }
+        if (dynamic_cast<const nlohmann::json::exception*>(&e) != nullptr) {
+            ctx.Fail("", std::string("unreadable value: ") + e.what());
         }
         throw;
     }
