@@ -255,6 +255,9 @@ int GameApp::Main(int argc, char** argv) {
         return 2;
     }
 
+    // Whatever assets folder is named, the generated sprites and sounds are found in the build's
+    // (or the installed) folder.
+    engine::Resources::SetGeneratedRoot(AssetsLocation::DefaultGenerated());
     TemporaryDataDir temporaryData;
     if (options.stage) {
         int length = 0;

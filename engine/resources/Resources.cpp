@@ -15,6 +15,10 @@ fs::path& RootPath() {
     static fs::path root = "assets";
     return root;
 }
+fs::path& GeneratedRootPath() {
+    static fs::path root;
+    return root;
+}
 std::map<std::string, std::shared_ptr<const nlohmann::json>>& JsonCache() {
     static std::map<std::string, std::shared_ptr<const nlohmann::json>> cache;
     return cache;
@@ -77,6 +81,13 @@ void Resources::SetRoot(const fs::path& root) {
 
 const fs::path& Resources::Root() { return RootPath(); }
 
+void Resources::SetGeneratedRoot(const fs::path& root) {
+    GeneratedRootPath() = root;
+    ClearCache();
+}
+
+const fs::path& Resources::GeneratedRoot() { return GeneratedRootPath(); }
+
 std::string Resources::DisplayName(const std::string& resourcePath, const std::string& extension) {
     return HasExtension(resourcePath) ? resourcePath : resourcePath + extension;
 }
@@ -95,7 +106,17 @@ fs::path Resources::Resolve(const std::string& resourcePath, const std::string& 
             throw AssetError(name, "", "resource path leaves the assets folder");
         }
     }
-    return RootPath() / relative;
+    const fs::path authored = RootPath() / relative;
+    if (GeneratedRootPath().empty()) {
+        return authored;
+    }
+    std::error_code ec;
+    if (fs::exists(authored, ec)) {
+        return authored;
+    }
+    const fs::path generated = GeneratedRootPath() / relative;
+    // A missing file is named under the assets folder, where an author would add it.
+    return fs::exists(generated, ec) ? generated : authored;
 }
 
 bool Resources::Exists(const std::string& resourcePath, const std::string& extension) {

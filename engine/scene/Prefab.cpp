@@ -12,7 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/TransformKinds.h"
 
 namespace engine {
 
@@ -50,45 +50,6 @@ void ReadTransform(const nlohmann::json& j, Transform& t, LoadContext& ctx, cons
             ctx.Fail(field, "unknown transform field");
         }
     }
-}
-
-void ReadRect(const nlohmann::json& j, RectTransform& r, LoadContext& ctx, const std::string& path) {
-    if (!j.is_object()) {
-        ctx.Fail(path, "expected an object");
-    }
-    using Setter = void (RectTransform::*)(glm::vec2);
-    static const std::map<std::string, Setter> setters = {
-        {"anchorMin", &RectTransform::SetAnchorMin},
-        {"anchorMax", &RectTransform::SetAnchorMax},
-        {"pivot", &RectTransform::SetPivot},
-        {"anchoredPosition", &RectTransform::SetAnchoredPosition},
-        {"sizeDelta", &RectTransform::SetSizeDelta},
-        {"offsetMin", &RectTransform::SetOffsetMin},
-        {"offsetMax", &RectTransform::SetOffsetMax},
-    };
-    // Anchors and pivot first, so that the position and size apply to the final frame; the
-    // edge offsets last, as they adjust the position and size.
-    for (const char* key : {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition", "offsetMin", "offsetMax"}) {
-        if (j.contains(key)) {
-            glm::vec2 v;
-            FieldCodec<glm::vec2>::Read(j.at(key), v, ctx, path + "." + key);
-            (r.*setters.at(key))(v);
-        }
-    }
-    for (const auto& [key, value] : j.items()) {
-        if (key == "scale") {
-            glm::vec3 v;
-            FieldCodec<glm::vec3>::Read(value, v, ctx, path + "." + key);
-            r.SetLocalScale(v);
-        } else if (key == "rotation") {
-            glm::quat q;
-            FieldCodec<glm::quat>::Read(value, q, ctx, path + "." + key);
-            r.SetLocalRotation(q);
-        } else if (setters.find(key) == setters.end()) {
-            ctx.Fail(path + "." + key, "unknown rect field");
-        }
-    }
-    r.UpdateLayout();
 }
 
 // Sets the fields of one "components" entry on a component of the given type.
@@ -239,11 +200,7 @@ GameObject* BuildOne(const nlohmann::json& d, GameObject* parent, LoadContext& c
         object->SetTag(tag);
     }
     if (d.contains("rect")) {
-        auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
-        if (rect == nullptr) {
-            ctx.Fail(here + "rect", "the template's root is not a UI object");
-        }
-        ReadRect(d.at("rect"), *rect, ctx, here + "rect");
+        TransformKinds::ReadRect(*object->GetTransform(), d.at("rect"), ctx, here + "rect");
     }
     if (d.contains("transform")) {
         ReadTransform(d.at("transform"), *object->GetTransform(), ctx, here + "transform");
