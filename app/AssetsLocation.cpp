@@ -5,15 +5,24 @@
 #ifndef SCOPEFORGE_ASSETS_DIR
 #define SCOPEFORGE_ASSETS_DIR "assets"
 #endif
+#ifndef SCOPEFORGE_GENERATED_DIR
+#define SCOPEFORGE_GENERATED_DIR ""
+#endif
 
-std::filesystem::path AssetsLocation::Default() {
+namespace {
+std::filesystem::path ChooseForThisProcess(const std::filesystem::path& buildTree) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || self.empty()) {
-        return SCOPEFORGE_ASSETS_DIR;
+        return buildTree;
     }
-    return Choose(self, SCOPEFORGE_ASSETS_DIR);
+    return AssetsLocation::Choose(self, buildTree);
 }
+}  // namespace
+
+std::filesystem::path AssetsLocation::Default() { return ChooseForThisProcess(SCOPEFORGE_ASSETS_DIR); }
+
+std::filesystem::path AssetsLocation::DefaultGenerated() { return ChooseForThisProcess(SCOPEFORGE_GENERATED_DIR); }
 
 std::filesystem::path AssetsLocation::Choose(const std::filesystem::path& executable,
                                              const std::filesystem::path& buildTree) {

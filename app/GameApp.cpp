@@ -14,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AssetPathCheck.h"
 #include "app/AssetsLocation.h"
 #include "app/ScriptRunner.h"
 #include "app/StageOrbit.h"
@@ -254,6 +255,9 @@ int GameApp::Main(int argc, char** argv) {
         return 2;
     }
 
+    // Whatever assets folder is named, the generated sprites and sounds are found in the build's
+    // (or the installed) folder.
+    engine::Resources::SetGeneratedRoot(AssetsLocation::DefaultGenerated());
     TemporaryDataDir temporaryData;
     if (options.stage) {
         int length = 0;
@@ -347,6 +351,10 @@ int GameApp::Main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     try {
         engine::Engine::Start(config);
+        // Every path the tables refer to, now rather than when the file is first used.
+        for (const std::string& warning : AssetPathCheck::Run()) {
+            std::cerr << "warning: " << warning << "\n";
+        }
         if (!options.headless) {
             engine::WindowOptions windowOptions;
             windowOptions.width = config.screenWidth;

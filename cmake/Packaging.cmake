@@ -2,7 +2,7 @@
 #
 #   /usr/bin/scopeforge                        the game
 #   /usr/lib/scopeforge/libscopeforge_*.so     its three layers (private: found through RPATH)
-#   /usr/share/scopeforge/assets/              authored and generated data
+#   /usr/share/scopeforge/assets/              authored data and the build's generated files
 #   /usr/share/applications/scopeforge.desktop the menu entry, with its icon in hicolor
 #   /usr/share/man/man6/scopeforge.6.gz        the man page, from --help
 #
@@ -16,12 +16,13 @@ set_target_properties(engine game app PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS scopeforge RUNTIME DESTINATION bin)
 install(TARGETS engine game app LIBRARY DESTINATION lib/scopeforge)
 
-# The whole assets folder: the authored data and what the generators wrote into it.
+# The whole assets folder and, merged into it, what the generators wrote into the build folder.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/scopeforge/assets
         PATTERN "*.swp" EXCLUDE)
+install(DIRECTORY ${SCOPEFORGE_GENERATED_DIR}/ DESTINATION share/scopeforge/assets)
 
 install(FILES ${SCOPEFORGE_PACKAGING_DIR}/scopeforge.desktop DESTINATION share/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprites/Logo.png
+install(FILES ${SCOPEFORGE_GENERATED_DIR}/Sprites/Logo.png
         DESTINATION share/icons/hicolor/512x512/apps RENAME scopeforge.png)
 
 # Written straight into the install tree (the staging folder under cpack), so two packagings

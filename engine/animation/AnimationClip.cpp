@@ -5,6 +5,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/resources/AssetError.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Transform.h"
 
@@ -99,7 +100,8 @@ void ReadKeys(const nlohmann::json& j, float length, LoadContext& ctx, const std
             v[c] = key[c].get<float>();
         }
         if (v[0] < 0.0f || v[0] > length) {
-            ctx.Fail(where, "key time " + key[0].dump() + " lies outside the clip (0 to its length)");
+            ctx.Fail(where,
+                     "key time " + engine::AssetError::Quote(key[0]) + " lies outside the clip (0 to its length)");
         }
         if (!times.empty() && v[0] <= times.back()) {
             ctx.Fail(where, "key times must rise from key to key");

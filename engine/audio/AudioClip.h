@@ -1,7 +1,8 @@
 #pragma once
-// A sound: a WAV file under assets/ named by resource path ("Sounds/MergeBg" is
-// assets/Sounds/MergeBg.wav). Only the header is read when the clip is loaded, so even a run
-// without an audio device knows every clip's length; the samples are read by the device back
+// A sound: a WAV file named by resource path ("Sounds/MergeBg" is Sounds/MergeBg.wav under
+// the assets folder, or under the generated folder the build synthesises sounds into). Only
+// the header is read when the clip is loaded, so even a run without an audio device knows
+// every clip's length; the samples are read by the device back
 // end when it first plays the clip. A file that is missing or unreadable gives a clip of length
 // 0 that plays nothing, with one log line.
 #include <filesystem>

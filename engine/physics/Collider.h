@@ -10,7 +10,7 @@
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

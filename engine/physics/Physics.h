@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

@@ -20,7 +20,7 @@
 
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerContacts.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 class btCollisionWorld;
 

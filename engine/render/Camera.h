@@ -18,7 +18,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 

@@ -1,18 +1,51 @@
 #include "engine/resources/AssetError.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {
+// Bounds for the parts of a message: a field path is built from the file's keys, and a problem
+// may quote other text of the file or a nested error.
+constexpr std::size_t kFieldLength = 160;
+constexpr std::size_t kProblemLength = 480;
+
 std::string Compose(const std::string& file, const std::string& field, const std::string& problem) {
-    std::string text = file;
+    std::string text = AssetError::Quote(file, kFieldLength);
     if (!field.empty()) {
         text += ": field '" + field + "'";
     }
-    return text + ": " + problem;
+    return text + ": " + AssetError::Quote(problem, kProblemLength);
 }
 }  // namespace
 
 AssetError::AssetError(std::string file, std::string field, const std::string& problem)
-    : std::runtime_error(Compose(file, field, problem)), file_(std::move(file)), field_(std::move(field)) {}
+    : std::runtime_error(Compose(file, Quote(field, kFieldLength), problem)),
+      file_(std::move(file)),
+      field_(Quote(field, kFieldLength)) {}
+
+std::string AssetError::Quote(const std::string& text, std::size_t limit) {
+    std::string line = text.substr(0, limit + 1);
+    for (char& c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            c = ' ';
+        }
+    }
+    if (text.size() <= limit) {
+        return line;
+    }
+    std::size_t end = limit;
+    // Step back over UTF-8 continuation bytes so that the cut falls between characters.
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    line.resize(end);
+    return line + "...";
+}
+
+std::string AssetError::Quote(const nlohmann::json& value, std::size_t limit) {
+    return Quote(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), limit);
+}
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Typed data assets (catalogues and tables authored as JSON) loaded by resource path and kept
 // for the life of the program. A data asset type A provides
 //     static A FromJson(const nlohmann::json& json, const std::string& file);
-// which throws AssetError naming the file and the field when the data is malformed.
+// which throws AssetError naming the file and the field when the data is malformed; a JSON
+// library error escaping a reader is turned into an AssetError naming the file.
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +35,14 @@ public:
             return std::static_pointer_cast<const A>(it->second);
         }
         const auto json = Resources::LoadJson(resourcePath);
-        auto asset = std::make_shared<const A>(A::FromJson(*json, Resources::DisplayName(resourcePath)));
+        const std::string file = Resources::DisplayName(resourcePath);
+        std::shared_ptr<const A> asset;
+        try {
+            asset = std::make_shared<const A>(A::FromJson(*json, file));
+        } catch (const nlohmann::json::exception& e) {
+            // A reader that took a value of the wrong kind or range: still name the file.
+            throw AssetError(file, "", std::string("unreadable value: ") + e.what());
+        }
         cache[key] = asset;
         return asset;
     }

@@ -138,7 +138,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             if (j.is_string() && EnumFromName(j.get<std::string>(), out)) {
                 return;
             }
-            ctx.Fail(field, "unknown value " + j.dump());
+            ctx.Fail(field, "unknown value " + engine::AssetError::Quote(j));
         } else {
             ctx.Fail(field, "expected a whole number");
         }

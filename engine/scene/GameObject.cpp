@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/TransformKinds.h"
 #include "engine/time/Scheduler.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name, bool rectTransform) : name_(std::move(name)) {
     std::unique_ptr<Transform> transform;
     if (rectTransform) {
-        transform = Component::Make<RectTransform>();
+        transform = TransformKinds::MakeRect();
     } else {
         transform = Component::Make<Transform>();
     }

@@ -7,11 +7,12 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/TransformKinds.h"
 
 namespace engine {
 
@@ -49,45 +50,6 @@ void ReadTransform(const nlohmann::json& j, Transform& t, LoadContext& ctx, cons
             ctx.Fail(field, "unknown transform field");
         }
     }
-}
-
-void ReadRect(const nlohmann::json& j, RectTransform& r, LoadContext& ctx, const std::string& path) {
-    if (!j.is_object()) {
-        ctx.Fail(path, "expected an object");
-    }
-    using Setter = void (RectTransform::*)(glm::vec2);
-    static const std::map<std::string, Setter> setters = {
-        {"anchorMin", &RectTransform::SetAnchorMin},
-        {"anchorMax", &RectTransform::SetAnchorMax},
-        {"pivot", &RectTransform::SetPivot},
-        {"anchoredPosition", &RectTransform::SetAnchoredPosition},
-        {"sizeDelta", &RectTransform::SetSizeDelta},
-        {"offsetMin", &RectTransform::SetOffsetMin},
-        {"offsetMax", &RectTransform::SetOffsetMax},
-    };
-    // Anchors and pivot first, so that the position and size apply to the final frame; the
-    // edge offsets last, as they adjust the position and size.
-    for (const char* key : {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition", "offsetMin", "offsetMax"}) {
-        if (j.contains(key)) {
-            glm::vec2 v;
-            FieldCodec<glm::vec2>::Read(j.at(key), v, ctx, path + "." + key);
-            (r.*setters.at(key))(v);
-        }
-    }
-    for (const auto& [key, value] : j.items()) {
-        if (key == "scale") {
-            glm::vec3 v;
-            FieldCodec<glm::vec3>::Read(value, v, ctx, path + "." + key);
-            r.SetLocalScale(v);
-        } else if (key == "rotation") {
-            glm::quat q;
-            FieldCodec<glm::quat>::Read(value, q, ctx, path + "." + key);
-            r.SetLocalRotation(q);
-        } else if (setters.find(key) == setters.end()) {
-            ctx.Fail(path + "." + key, "unknown rect field");
-        }
-    }
-    r.UpdateLayout();
 }
 
 // Sets the fields of one "components" entry on a component of the given type.
@@ -238,11 +200,7 @@ GameObject* BuildOne(const nlohmann::json& d, GameObject* parent, LoadContext& c
         object->SetTag(tag);
     }
     if (d.contains("rect")) {
-        auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
-        if (rect == nullptr) {
-            ctx.Fail(here + "rect", "the template's root is not a UI object");
-        }
-        ReadRect(d.at("rect"), *rect, ctx, here + "rect");
+        TransformKinds::ReadRect(*object->GetTransform(), d.at("rect"), ctx, here + "rect");
     }
     if (d.contains("transform")) {
         ReadTransform(d.at("transform"), *object->GetTransform(), ctx, here + "transform");
@@ -390,13 +348,19 @@ GameObject* Prefab::Instantiate(const std::string& resourcePath, GameObject* par
     const auto& siblings = parent ? parent->Children() : World::Get().SceneRoots();
     const size_t before = siblings.size();
     GameObject* root = nullptr;
-    try {
-        root = BuildTemplate(resourcePath, parent);
-    } catch (...) {
-        // Take away the half-built tree; none of it woke, so no hooks run.
+    // Takes away the half-built tree; none of it woke, so no hooks run.
+    const auto takeAway = [&] {
         while (siblings.size() > before) {
             World::Get().DestroyNow(siblings.back().get());
         }
+    };
+    try {
+        root = BuildTemplate(resourcePath, parent);
+    } catch (const nlohmann::json::exception& e) {
+        takeAway();
+        throw AssetError(Resources::DisplayName(resourcePath), "", std::string("unreadable value: ") + e.what());
+    } catch (...) {
+        takeAway();
         throw;
     }
     World::Get().WakeTree(root);
@@ -420,10 +384,13 @@ int Prefab::BuildScene(const std::string& resourcePath) {
             }
         }
         RunFixups(ctx);
-    } catch (...) {
+    } catch (const std::exception& e) {
         // Take away the half-built scene; none of it woke, so no hooks run.
         while (roots.size() > before) {
             World::Get().DestroyNow(roots.back().get());
+        }
+        if (dynamic_cast<const nlohmann::json::exception*>(&e) != nullptr) {
+            ctx.Fail("", std::string("unreadable value: ") + e.what());
         }
         throw;
     }

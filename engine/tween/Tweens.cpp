@@ -10,52 +10,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/ComponentTween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
 namespace {
-
-// Exact at both ends: k = 0 gives a, k = 1 gives b.
-template <typename T>
-T Mix(const T& a, const T& b, float k) {
-    return a * (1.0f - k) + b * k;
-}
-
-TweenHandle Launch(Object* target, float duration, Tween::Starter starter, Ease ease = Ease::Default) {
-    auto tween = std::make_shared<Tween>(target, duration, std::move(starter));
-    tween->SetEase(ease);
-    return TweenManager::Add(std::move(tween));
-}
-
-// A tween of one value of a component: get reads it from the component, set writes it.
-template <typename C, typename T, typename Get, typename Set>
-TweenHandle ValueTween(C* target, Get get, Set set, const T& end, float duration) {
-    if (target == nullptr) {
-        return {};
-    }
-    const Handle<C> handle(target);
-    Tween::Starter starter = [handle, get, set, end](bool relative) -> Tween::Applier {
-        C* component = handle.Get();
-        if (component == nullptr) {
-            return {};
-        }
-        const T start = get(*component);
-        const T to = relative ? start + end : end;
-        return [handle, set, start, to](float k) {
-            if (C* c = handle.Get()) {
-                set(*c, Mix(start, to, k));
-            }
-        };
-    };
-    return Launch(target, duration, std::move(starter));
-}
 
 // A tween of a value reached through caller-supplied functions.
 template <typename T>
@@ -67,9 +28,9 @@ TweenHandle FunctionTween(Object* target, std::function<T()> getter, std::functi
     Tween::Starter starter = [getter = std::move(getter), setter = std::move(setter), end](bool relative) -> Tween::Applier {
         const T start = getter();
         const T to = relative ? start + end : end;
-        return [setter, start, to](float k) { setter(Mix(start, to, k)); };
+        return [setter, start, to](float k) { setter(ComponentTween::Mix(start, to, k)); };
     };
-    return Launch(target, duration, std::move(starter));
+    return ComponentTween::Launch(target, duration, std::move(starter));
 }
 
 TweenHandle RotationTween(Transform* transform, const glm::vec3& eulerEnd, float duration, RotateMode mode,
@@ -90,7 +51,7 @@ TweenHandle RotationTween(Transform* transform, const glm::vec3& eulerEnd, float
             // The angles as plain numbers: every full turn in between is played.
             return [handle, startEuler, endEuler, world](float k) {
                 if (Transform* tr = handle.Get()) {
-                    const glm::vec3 euler = Mix(startEuler, endEuler, k);
+                    const glm::vec3 euler = ComponentTween::Mix(startEuler, endEuler, k);
                     world ? tr->SetEulerAngles(euler) : tr->SetLocalEulerAngles(euler);
                 }
             };
@@ -106,7 +67,7 @@ TweenHandle RotationTween(Transform* transform, const glm::vec3& eulerEnd, float
             }
         };
     };
-    return Launch(transform, duration, std::move(starter));
+    return ComponentTween::Launch(transform, duration, std::move(starter));
 }
 
 glm::vec3 RandomDirection() {
@@ -121,13 +82,13 @@ constexpr double kMaxSwings = 1000.0;
 }  // namespace
 
 TweenHandle Tweens::Move(Transform* transform, const glm::vec3& end, float duration) {
-    return ValueTween(
+    return ComponentTween::Value(
         transform, [](const Transform& t) { return t.Position(); },
         [](Transform& t, const glm::vec3& v) { t.SetPosition(v); }, end, duration);
 }
 
 TweenHandle Tweens::MoveX(Transform* transform, float end, float duration) {
-    return ValueTween(
+    return ComponentTween::Value(
         transform, [](const Transform& t) { return t.Position().x; },
         [](Transform& t, float x) {
             glm::vec3 p = t.Position();
@@ -138,7 +99,7 @@ TweenHandle Tweens::MoveX(Transform* transform, float end, float duration) {
 }
 
 TweenHandle Tweens::MoveY(Transform* transform, float end, float duration) {
-    return ValueTween(
+    return ComponentTween::Value(
         transform, [](const Transform& t) { return t.Position().y; },
         [](Transform& t, float y) {
             glm::vec3 p = t.Position();
@@ -149,13 +110,13 @@ TweenHandle Tweens::MoveY(Transform* transform, float end, float duration) {
 }
 
 TweenHandle Tweens::LocalMove(Transform* transform, const glm::vec3& end, float duration) {
-    return ValueTween(
+    return ComponentTween::Value(
         transform, [](const Transform& t) { return t.LocalPosition(); },
         [](Transform& t, const glm::vec3& v) { t.SetLocalPosition(v); }, end, duration);
 }
 
 TweenHandle Tweens::LocalMoveX(Transform* transform, float end, float duration) {
-    return ValueTween(
+    return ComponentTween::Value(
         transform, [](const Transform& t) { return t.LocalPosition().x; },
         [](Transform& t, float x) {
             glm::vec3 p = t.LocalPosition();
@@ -166,7 +127,7 @@ TweenHandle Tweens::LocalMoveX(Transform* transform, float end, float duration) 
 }
 
 TweenHandle Tweens::LocalMoveY(Transform* transform, float end, float duration) {
-    return ValueTween(
+    return ComponentTween::Value(
         transform, [](const Transform& t) { return t.LocalPosition().y; },
         [](Transform& t, float y) {
             glm::vec3 p = t.LocalPosition();
@@ -185,42 +146,13 @@ TweenHandle Tweens::LocalRotate(Transform* transform, const glm::vec3& eulerEnd,
 }
 
 TweenHandle Tweens::Scale(Transform* transform, const glm::vec3& end, float duration) {
-    return ValueTween(
+    return ComponentTween::Value(
         transform, [](const Transform& t) { return t.LocalScale(); },
         [](Transform& t, const glm::vec3& v) { t.SetLocalScale(v); }, end, duration);
 }
 
 TweenHandle Tweens::Scale(Transform* transform, float end, float duration) {
     return Scale(transform, glm::vec3(end), duration);
-}
-
-TweenHandle Tweens::Fade(Image* image, float alphaEnd, float duration) {
-    return ValueTween(
-        image, [](const Image& i) { return i.GetColor().a; },
-        [](Image& i, float a) {
-            engine::Color c = i.GetColor();
-            c.a = a;
-            i.SetColor(c);
-        },
-        alphaEnd, duration);
-}
-
-TweenHandle Tweens::Fade(CanvasGroup* group, float alphaEnd, float duration) {
-    return ValueTween(
-        group, [](const CanvasGroup& g) { return g.Alpha(); }, [](CanvasGroup& g, float a) { g.SetAlpha(a); },
-        alphaEnd, duration);
-}
-
-TweenHandle Tweens::Color(Image* image, const engine::Color& end, float duration) {
-    return ValueTween(
-        image, [](const Image& i) { return i.GetColor(); }, [](Image& i, const engine::Color& c) { i.SetColor(c); },
-        end, duration);
-}
-
-TweenHandle Tweens::FieldOfView(Camera* camera, float end, float duration) {
-    return ValueTween(
-        camera, [](const Camera& c) { return c.FieldOfView(); }, [](Camera& c, float v) { c.SetFieldOfView(v); },
-        end, duration);
 }
 
 TweenHandle Tweens::ShakeRotation(Transform* transform, float duration, const glm::vec3& strength, int vibrato,
@@ -261,25 +193,13 @@ TweenHandle Tweens::ShakeRotation(Transform* transform, float duration, const gl
             }
             const float position = k * static_cast<float>(swings);
             const int i = std::min(static_cast<int>(position), swings - 1);
-            const glm::vec3 offset = Mix(points[static_cast<size_t>(i)], points[static_cast<size_t>(i) + 1],
+            const glm::vec3 offset = ComponentTween::Mix(points[static_cast<size_t>(i)], points[static_cast<size_t>(i) + 1],
                                          position - static_cast<float>(i));
             tr->SetLocalRotation(start * Transform::EulerToQuat(offset));
         };
     };
     // The swings already fade out; an ease on top would bunch them up.
-    return Launch(transform, duration, std::move(starter), Ease::Linear);
-}
-
-TweenHandle Tweens::VerticalNormalizedPos(ScrollRect* scroll, float end, float duration) {
-    return ValueTween(
-        scroll, [](const ScrollRect& s) { return s.VerticalNormalizedPosition(); },
-        [](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); }, end, duration);
-}
-
-TweenHandle Tweens::AnchorPos(RectTransform* rect, const glm::vec2& end, float duration) {
-    return ValueTween(
-        rect, [](const RectTransform& r) { return r.AnchoredPosition(); },
-        [](RectTransform& r, const glm::vec2& v) { r.SetAnchoredPosition(v); }, end, duration);
+    return ComponentTween::Launch(transform, duration, std::move(starter), Ease::Linear);
 }
 
 TweenHandle Tweens::To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float end,

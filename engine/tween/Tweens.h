@@ -1,6 +1,6 @@
 #pragma once
-// The tween creators: one call starts a tween of a transform, a UI element, a camera or any
-// value reached through a getter and a setter. Each returns a TweenHandle for chaining
+// The tween creators: one call starts a tween of a transform or of any value reached through a
+// getter and a setter (the widgets' creators are UiTweens, the camera's CameraTweens). Each returns a TweenHandle for chaining
 // settings (ease, delay, loops, callbacks). The tween is bound to the component it animates
 // and dies with it, and with the owner its handle names (SetOwner), if any. A null target gives an empty, inactive handle. Negative durations count
 // as 0 (the tween jumps to its end on its first step).
@@ -10,18 +10,12 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Color.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
 
 class Object;
 class Transform;
-class RectTransform;
-class Image;
-class CanvasGroup;
-class ScrollRect;
-class Camera;
 
 // How a rotation tween reaches its end angles.
 enum class RotateMode {
@@ -48,22 +42,11 @@ public:
     // Scales the local scale to end (per axis, or the same on every axis).
     static TweenHandle Scale(Transform* transform, const glm::vec3& end, float duration);
     static TweenHandle Scale(Transform* transform, float end, float duration);
-    // Fades an image's colour alpha, or a group's alpha.
-    static TweenHandle Fade(Image* image, float alphaEnd, float duration);
-    static TweenHandle Fade(CanvasGroup* group, float alphaEnd, float duration);
-    // Blends an image's colour (alpha included).
-    static TweenHandle Color(Image* image, const engine::Color& end, float duration);
-    // Changes a camera's vertical field of view (degrees).
-    static TweenHandle FieldOfView(Camera* camera, float end, float duration);
     // Shakes the local rotation by up to strength degrees per axis, vibrato swings per second,
     // each swing turned up to randomness degrees (0..180) away from the opposite of the last;
     // the swings fade out and the tween ends exactly at the starting rotation. Linear ease.
     static TweenHandle ShakeRotation(Transform* transform, float duration, const glm::vec3& strength,
                                      int vibrato = 10, float randomness = 90.0f);
-    // Scrolls a scroll view to a vertical normalised position (0 bottom, 1 top).
-    static TweenHandle VerticalNormalizedPos(ScrollRect* scroll, float end, float duration);
-    // Moves a UI rectangle's anchored position.
-    static TweenHandle AnchorPos(RectTransform* rect, const glm::vec2& end, float duration);
     // Tweens any value through a getter and a setter. target is the object the value belongs
     // to (the tween dies with it); null binds it to nothing.
     static TweenHandle To(Object* target, std::function<float()> getter, std::function<void(float)> setter,

@@ -1,6 +1,15 @@
 #include "engine/ui/RectTransform.h"
 
+#include <map>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/TransformKinds.h"
 #include "engine/ui/ComponentKind.h"
 
 namespace engine {
@@ -10,6 +19,57 @@ RectTransform* RectOf(GameObject* object) {
     Transform* t = object ? object->GetTransform() : nullptr;
     return t != nullptr && (ComponentKind::Of(*t) & ComponentKind::kRect) != 0 ? static_cast<RectTransform*>(t) : nullptr;
 }
+
+// A template's "rect" block: the rectangle's fields, its scale and rotation.
+void ReadRect(const nlohmann::json& j, RectTransform& r, LoadContext& ctx, const std::string& path) {
+    if (!j.is_object()) {
+        ctx.Fail(path, "expected an object");
+    }
+    using Setter = void (RectTransform::*)(glm::vec2);
+    static const std::map<std::string, Setter> setters = {
+        {"anchorMin", &RectTransform::SetAnchorMin},
+        {"anchorMax", &RectTransform::SetAnchorMax},
+        {"pivot", &RectTransform::SetPivot},
+        {"anchoredPosition", &RectTransform::SetAnchoredPosition},
+        {"sizeDelta", &RectTransform::SetSizeDelta},
+        {"offsetMin", &RectTransform::SetOffsetMin},
+        {"offsetMax", &RectTransform::SetOffsetMax},
+    };
+    // Anchors and pivot first, so that the position and size apply to the final frame; the
+    // edge offsets last, as they adjust the position and size.
+    for (const char* key : {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition", "offsetMin", "offsetMax"}) {
+        if (j.contains(key)) {
+            glm::vec2 v;
+            FieldCodec<glm::vec2>::Read(j.at(key), v, ctx, path + "." + key);
+            (r.*setters.at(key))(v);
+        }
+    }
+    for (const auto& [key, value] : j.items()) {
+        if (key == "scale") {
+            glm::vec3 v;
+            FieldCodec<glm::vec3>::Read(value, v, ctx, path + "." + key);
+            r.SetLocalScale(v);
+        } else if (key == "rotation") {
+            glm::quat q;
+            FieldCodec<glm::quat>::Read(value, q, ctx, path + "." + key);
+            r.SetLocalRotation(q);
+        } else if (setters.find(key) == setters.end()) {
+            ctx.Fail(path + "." + key, "unknown rect field");
+        }
+    }
+    r.UpdateLayout();
+}
+
+// UI objects are made with a RectTransform, and a template's "rect" block is read into it.
+const bool rectKindRegistered = TransformKinds::RegisterRect(
+    []() -> std::unique_ptr<Transform> { return Component::Make<RectTransform>(); },
+    [](Transform& transform, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        auto* rect = dynamic_cast<RectTransform*>(&transform);
+        if (rect == nullptr) {
+            ctx.Fail(path, "the template's root is not a UI object");
+        }
+        ReadRect(j, *rect, ctx, path);
+    });
 }  // namespace
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {

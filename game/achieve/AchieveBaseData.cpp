@@ -17,7 +17,7 @@ bool AchieveBaseData::ReadBaseField(const std::string& key, const nlohmann::json
             named = static_cast<AchieveType>(value.get<int>());
         }
         if (!named || *named != type) {
-            ctx.Fail(path, "this record is the " + ToString(type) + " ladder, not " + value.dump());
+            ctx.Fail(path, "this record is the " + ToString(type) + " ladder, not " + engine::AssetError::Quote(value));
         }
         return true;
     }
@@ -56,11 +56,19 @@ bool AchieveBaseData::ReadField(const std::string&, const nlohmann::json&, engin
 
 void AchieveBaseData::ReadTargets(const nlohmann::json& value, std::vector<int>& out, engine::LoadContext& ctx,
                                   const std::string& path) {
+    CheckRungCount(value, ctx, path);
     engine::FieldCodec<std::vector<int>>::Read(value, out, ctx, path);
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (out[i] < 1) {
             ctx.Fail(path + "[" + std::to_string(i) + "]", "a target must be at least 1");
         }
+    }
+}
+
+void AchieveBaseData::CheckRungCount(const nlohmann::json& value, engine::LoadContext& ctx, const std::string& path) {
+    if (value.is_array() && value.size() > kMaxRungs) {
+        ctx.Fail(path, "holds " + std::to_string(value.size()) + " rungs; a ladder may hold at most " +
+                           std::to_string(kMaxRungs));
     }
 }
 

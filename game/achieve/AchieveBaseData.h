@@ -16,6 +16,9 @@ struct LoadContext;
 
 class AchieveBaseData {
 public:
+    // The most rungs a ladder may hold.
+    static constexpr std::size_t kMaxRungs = 1000;
+
     explicit AchieveBaseData(AchieveType ladderType) : type(ladderType) {}
     virtual ~AchieveBaseData() = default;
 
@@ -50,9 +53,11 @@ protected:
     virtual bool ReadField(const std::string& key, const nlohmann::json& value, engine::LoadContext& ctx,
                            const std::string& path);
 
-    // A list of rung targets, each at least 1.
+    // A list of rung targets, each at least 1, at most kMaxRungs of them.
     static void ReadTargets(const nlohmann::json& value, std::vector<int>& out, engine::LoadContext& ctx,
                             const std::string& path);
+    // Refuses a list of rungs longer than kMaxRungs, before it is read.
+    static void CheckRungCount(const nlohmann::json& value, engine::LoadContext& ctx, const std::string& path);
     // A stored position made safe to index with: never below 0.
     static int SafeIndex(int stored);
     // True when position is past the end of a list of length.

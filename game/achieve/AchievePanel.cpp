@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/achieve/AchieveUiItem.h"
 #include "game/achieve/GetRewardEffect.h"
 #include "game/audio/SoundManager.h"
@@ -286,7 +287,7 @@ void AchievePanel::ClaimRow(AchieveUiItem* item, int multi, bool followUp) {
         return;
     }
     const engine::Handle<AchievePanel> self(this);
-    engine::Tweens::AnchorPos(rect, {-achieveParentWidth, rect->AnchoredPosition().y}, kSlideSeconds)
+    engine::UiTweens::AnchorPos(rect, {-achieveParentWidth, rect->AnchoredPosition().y}, kSlideSeconds)
         .OnComplete([self, handle, followUp] {
             if (self) {
                 self->OnRowSlidOut(handle, followUp);

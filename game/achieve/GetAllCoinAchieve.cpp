@@ -18,6 +18,7 @@ bool GetAllCoinAchieve::ReadField(const std::string& key, const nlohmann::json& 
     if (key != "TargetCoin") {
         return false;
     }
+    CheckRungCount(value, ctx, path);
     engine::FieldCodec<std::vector<double>>::Read(value, TargetCoin, ctx, path);
     for (std::size_t i = 0; i < TargetCoin.size(); ++i) {
         if (!std::isfinite(TargetCoin[i]) || TargetCoin[i] <= 0.0) {

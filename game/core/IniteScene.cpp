@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/ui/SaveNotice.h"
 
 namespace {
@@ -18,7 +18,7 @@ void IniteScene::Start() {
 
 engine::Routine IniteScene::LoadMergeScene() {
     if (engine::Image* image = logo.Get()) {
-        engine::Tweens::Fade(image, 1.0f, 1.0f);
+        engine::UiTweens::Fade(image, 1.0f, 1.0f);
     }
     co_await engine::WaitForSeconds{1.0f};
     if (handOverHook && handOverHook()) {

@@ -112,6 +112,10 @@ ItemNodeDatas ItemNodeDatas::FromJson(const nlohmann::json& json, const std::str
     if (found->size() < 3) {
         ctx.Fail("itemDatas", "needs at least three rows (the empty cell, levels 1 and 2)");
     }
+    if (found->size() > static_cast<std::size_t>(kMaxRows)) {
+        ctx.Fail("itemDatas", "holds " + std::to_string(found->size()) + " rows; a catalogue may hold at most " +
+                                  std::to_string(kMaxRows));
+    }
     ItemNodeDatas data;
     data.itemDatas.reserve(found->size());
     for (std::size_t i = 0; i < found->size(); ++i) {

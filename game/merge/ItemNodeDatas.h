@@ -17,10 +17,14 @@ public:
     // The resource the game's catalogue is read from.
     static constexpr const char* ResourcePath = "Config/ItemNodeDatas";
 
+    // The most rows a catalogue may hold (the empty cell and levels 1 to 79): prices grow 3.13
+    // times a level in single precision and would be infinite past level 79.
+    static constexpr int kMaxRows = 80;
+
     std::vector<ItemNodeData> itemDatas;
 
     // Reads {"itemDatas": [...]}; throws engine::AssetError naming file and field (e.g.
-    // "itemDatas[3].basePrice") when there are fewer than three rows, a row's level differs
+    // "itemDatas[3].basePrice") when there are fewer than three rows or more than kMaxRows, a row's level differs
     // from its index, a weapon has no name, or a field has the wrong type or an unusable value.
     static ItemNodeDatas FromJson(const nlohmann::json& json, const std::string& file);
 

@@ -9,13 +9,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Helper.h"
 #include "engine/resources/DataAssets.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/DataManager.h"
 #include "game/shoot/PlotTxt.h"
 #include "game/shoot/StagesData.h"
@@ -185,7 +185,7 @@ engine::Routine PlotPanel::SetHeight() {
     Helper::SetRectTransformSize(content, {content->Rect().width, sum});
     if (engine::ScrollRect* view = scroll.Get()) {
         scrollTween_.Kill();
-        scrollTween_ = engine::Tweens::VerticalNormalizedPos(view, 0.0f, kScrollSeconds);
+        scrollTween_ = engine::UiTweens::VerticalNormalizedPos(view, 0.0f, kScrollSeconds);
     }
 }
 
@@ -263,7 +263,7 @@ void PlotPanel::UpdateTapHint() {
     hint->GetGameObject()->SetActive(linesLeft);
     if (linesLeft && !hintTween_.IsActive()) {
         hint->SetAlpha(1.0f);
-        hintTween_ = engine::Tweens::Fade(hint, kHintAlpha, kHintSeconds)
+        hintTween_ = engine::UiTweens::Fade(hint, kHintAlpha, kHintSeconds)
                          .SetEase(engine::Ease::Linear)
                          .SetLoops(-1, engine::LoopType::Yoyo);
     }

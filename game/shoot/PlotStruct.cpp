@@ -18,7 +18,7 @@ PlotStruct PlotStruct::FromJson(const nlohmann::json& json, const std::string& f
         if (key == "plotType") {
             if (value.is_string()) {
                 if (!EnumFromName(value.get<std::string>(), line.plotType)) {
-                    throw engine::AssetError(file, path, "unknown story line type " + value.dump());
+                    throw engine::AssetError(file, path, "unknown story line type " + engine::AssetError::Quote(value));
                 }
             } else if (value.is_number_integer()) {
                 const auto number = value.get<long long>();

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventCenter.h"
 
@@ -139,7 +140,7 @@ void ShootGamePanel::ShowCancelImg() {
     cancelImgTween.Kill();
     image->SetEnabled(true);
     image->SetColor(engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
-    cancelImgTween = engine::Tweens::Fade(image, 0.0f, CancelFlashTime).SetLoops(-1, engine::LoopType::Yoyo);
+    cancelImgTween = engine::UiTweens::Fade(image, 0.0f, CancelFlashTime).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void ShootGamePanel::HideCancelImg() {

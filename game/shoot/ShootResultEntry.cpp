@@ -1,6 +1,7 @@
 #include "game/shoot/ShootResultEntry.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 void ShootResultEntry::Capture(const engine::Handle<engine::RectTransform>& left,
                                const engine::Handle<engine::RectTransform>& right,
@@ -25,11 +26,11 @@ void ShootResultEntry::Play(const engine::Handle<engine::RectTransform>& left,
                             const engine::Handle<engine::RectTransform>& win) const {
     if (engine::RectTransform* rect = left.Get()) {
         rect->SetAnchoredPosition({-SlideFrom, leftPos_.y});
-        engine::Tweens::AnchorPos(rect, leftPos_, SlideTime);
+        engine::UiTweens::AnchorPos(rect, leftPos_, SlideTime);
     }
     if (engine::RectTransform* rect = right.Get()) {
         rect->SetAnchoredPosition({SlideFrom, rightPos_.y});
-        engine::Tweens::AnchorPos(rect, rightPos_, SlideTime);
+        engine::UiTweens::AnchorPos(rect, rightPos_, SlideTime);
     }
     if (engine::RectTransform* rect = win.Get()) {
         rect->SetLocalScale(glm::vec3(DropFromScale));

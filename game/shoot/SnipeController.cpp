@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/CameraTweens.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -222,7 +223,7 @@ void SnipeController::TouchDown() {
     canFire = false;
     engine::Camera* camera = m_GameCamera.Get();
     if (camera != nullptr) {
-        openTween = engine::Tweens::FieldOfView(camera, _targetViewSize, ZoomTime).OnComplete([this] { canFire = true; });
+        openTween = engine::CameraTweens::FieldOfView(camera, _targetViewSize, ZoomTime).OnComplete([this] { canFire = true; });
     }
     if (ShootGamePanel* hud = shootGamePanel.Get()) {
         hud->ShowSnipeUi(ZoomTime);
@@ -345,7 +346,7 @@ void SnipeController::Fire() {
 
 void SnipeController::BackView() {
     if (engine::Camera* camera = m_GameCamera.Get()) {
-        closeTween_ = engine::Tweens::FieldOfView(camera, _initeViewSize, ZoomTime).OnComplete([this] {
+        closeTween_ = engine::CameraTweens::FieldOfView(camera, _initeViewSize, ZoomTime).OnComplete([this] {
             inCloseTween = false;
             startTouch = false;
         });

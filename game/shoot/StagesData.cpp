@@ -20,6 +20,11 @@ StagesData StagesData::FromJson(const nlohmann::json& json, const std::string& f
     if (found->size() < 2) {
         throw engine::AssetError(file, "stages", "needs element 0 and at least one stage");
     }
+    if (found->size() - 1 > static_cast<std::size_t>(kMaxStages)) {
+        throw engine::AssetError(file, "stages", "holds " + std::to_string(found->size() - 1) +
+                                                     " stages; a catalogue may hold at most " +
+                                                     std::to_string(kMaxStages));
+    }
     StagesData data;
     data.stages.reserve(found->size());
     for (std::size_t i = 0; i < found->size(); ++i) {

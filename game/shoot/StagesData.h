@@ -15,11 +15,14 @@ public:
     static constexpr const char* ResourcePath = "Config/StagesData";
     // The resource path of stage templates, followed by the stage number.
     static constexpr const char* StageObjectPrefix = "StageConfig/Objects/Stage";
+    // The most stages a catalogue may hold (the selection panel builds a button for each).
+    static constexpr int kMaxStages = 1000;
 
     std::vector<BaseStage> stages;
 
     // Reads {"stages": [...]}; throws engine::AssetError naming file and field when the list
-    // is missing, has fewer than two elements, or a record is malformed.
+    // is missing, has fewer than two elements or more than kMaxStages stages, or a record is
+    // malformed.
     static StagesData FromJson(const nlohmann::json& json, const std::string& file);
 
     // The stage being played, after clamping the saved StageLevel and CurrentStageLevel into

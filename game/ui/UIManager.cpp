@@ -10,7 +10,7 @@
 #include "game/core/DictionaryExtension.h"
 
 namespace {
-const char* const kTable = "UIPanelType";
+const char* const kTable = UIManager::TableResource;
 }  // namespace
 
 UIManager* UIManager::Instance() {
@@ -57,6 +57,19 @@ void UIManager::ParseUIPanelTypeJson() {
         info.panelType = *type;
         panelPathDict[info.panelType] = info.path;
         infoList.push_back(info);
+    }
+}
+
+void UIManager::CheckPanelPaths() {
+    ParseUIPanelTypeJson();
+    for (size_t i = 0; i < infoList.size(); ++i) {
+        const std::string& path = infoList[i].path;
+        if (!engine::Resources::Exists(path)) {
+            throw engine::AssetError(engine::Resources::DisplayName(kTable), "infoList[" + std::to_string(i) + "].path",
+                                     "no template '" + engine::AssetError::Quote(path) + "' (" +
+                                         engine::AssetError::Quote(engine::Resources::DisplayName(path)) +
+                                         ") for panel " + infoList[i].panelTypeString);
+        }
     }
 }
 

@@ -20,6 +20,9 @@ class Transform;
 
 class UIManager {
 public:
+    // The resource of the panel path table.
+    static constexpr const char* TableResource = "UIPanelType";
+
     // The manager; the first use creates it and reads the panel path table (a malformed table
     // throws AssetError naming the record).
     static UIManager* Instance();
@@ -39,6 +42,9 @@ public:
     void ClearPanelData();
     // Reads the panel path table from the text resource "UIPanelType".
     void ParseUIPanelTypeJson();
+    // Reads the table again and checks that each record's path names an existing template;
+    // throws AssetError naming the table and the record's field ("infoList[3].path").
+    void CheckPanelPaths();
 
     // The open panels' types from bottom to top.
     std::vector<UIPanelType> StackTypes() const;

@@ -1,5 +1,6 @@
-// Every unit-test binary starts with the resource root at the repository's assets folder, as
-// the game binary does, so a test run alone finds the same files as in the whole suite.
+// Every unit-test binary starts with the resource root at the repository's assets folder and
+// the generated root at the build's generated folder, as the game binary does, so a test run
+// alone finds the same files as in the whole suite.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@ class AssetsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         engine::Resources::SetRoot(SCOPEFORGE_ASSETS_DIR);
+        engine::Resources::SetGeneratedRoot(SCOPEFORGE_GENERATED_DIR);
         engine::Log::SetEcho(false);
     }
 };

@@ -1,4 +1,5 @@
-// artgen: draws every sprite of ScopeForge from code into assets/Sprites (run by the build).
+// artgen: draws every sprite of ScopeForge from code into a folder (the build runs it into its
+// generated/Sprites).
 //
 //   artgen --out DIR [--only PREFIX] [--sheets DIR] [--threads N]
 //

@@ -1,8 +1,8 @@
 // soundgen: synthesises every sound of the game into a folder as 16-bit 44.1 kHz WAV files,
 // one per sound type (effects in mono, the three looping music tracks in stereo). The build runs
-// it into assets/Sounds; nothing is recorded or downloaded.
+// it into the build folder's generated/Sounds; nothing is recorded or downloaded.
 //
-//     soundgen --out assets/Sounds
+//     soundgen --out build/generated/Sounds
 #include <chrono>
 #include <cstdio>
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/EventCenter.h"
 
 namespace {
@@ -116,7 +117,7 @@ void NodeGridComponent::PopCoin() {
     }
     coin->GetGameObject()->SetActive(true);
     if (engine::CanvasGroup* group = _coinGrop.Get()) {
-        engine::Tweens::Fade(group, 0.0f, kPopSeconds).SetEase(engine::Ease::Linear);
+        engine::UiTweens::Fade(group, 0.0f, kPopSeconds).SetEase(engine::Ease::Linear);
     }
     if (engine::RectTransform* rect = _coinTrans.Get()) {
         engine::Handle<NodeGridComponent> self(this);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/resources/AssetError.h"
+
 namespace {
 constexpr std::array kSceneObjectEvents = {
     GameEventType::KillEnemy,         GameEventType::EnemyRunOut,       GameEventType::DriveCar,
@@ -24,13 +26,13 @@ GameEventType SceneObjectEvents::Read(const nlohmann::json& j, engine::LoadConte
     if (j.is_string()) {
         const auto named = GameEventTypeFromName(j.get<std::string>());
         if (!named) {
-            ctx.Fail(field, "unknown event " + j.dump());
+            ctx.Fail(field, "unknown event " + engine::AssetError::Quote(j));
         }
         eventType = *named;
     } else if (j.is_number_integer()) {
         const long long value = j.get<long long>();
         if (value < 0 || value >= GameEventTypeCount) {
-            ctx.Fail(field, "unknown event " + j.dump());
+            ctx.Fail(field, "unknown event " + engine::AssetError::Quote(j));
         }
         eventType = static_cast<GameEventType>(value);
     } else {

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<WarningUi>("WarningUi", [](auto& type) {
@@ -32,7 +33,7 @@ void WarningUi::FadeOut() {
         engine::GameObject::Destroy(self);
         return;
     }
-    engine::Tweens::Fade(group.Get(), 0.0f, kFadeTime)
+    engine::UiTweens::Fade(group.Get(), 0.0f, kFadeTime)
         .SetEase(engine::Ease::InCubic)
         .OnComplete([self] { engine::GameObject::Destroy(self); });
 }

@@ -120,6 +120,7 @@ TEST_F(PersonRigTest, TheFileThatPlacesAPersonCanReferToItsParts) {
     TempAssets assets;
     assets.CopyFromAssets("Animation");
     assets.CopyFromAssets("World");
+    assets.CopyFromAssets("Effects");
     assets.Write("Stage.json", R"({
         "children": [ { "name": "Enemy1", "template": "World/People/Enemy",
                         "transform": { "position": [3, 0, 40] },
@@ -145,6 +146,7 @@ TEST_F(PersonRigTest, APlacedCopyTakesItsOwnLook) {
     TempAssets assets;
     assets.CopyFromAssets("Animation");
     assets.CopyFromAssets("World");
+    assets.CopyFromAssets("Effects");
     assets.Write("Stage.json", R"({
         "children": [ { "name": "Enemy1", "template": "World/People/Enemy",
                         "components": [ { "type": "PersonRig", "rifle": false, "shirt": "#2060C0" },

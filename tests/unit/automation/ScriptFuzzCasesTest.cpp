@@ -1,11 +1,27 @@
 // Reproducers from fuzzing the script runner: each once crashed it or slipped an out-of-range
 // number into the game; each must now end in a script error (exit 2) or run, never a crash.
+#include <algorithm>
+
 #include "ScriptRunFixture.h"
 
 namespace automationtest {
 namespace {
 
 class ScriptFuzzCasesTest : public ScriptRunFixture {};
+
+// Standard error without the start-up warnings (stage templates not made yet).
+std::string ErrorLines(const std::string& err) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const auto end = std::min(err.find('\n', start), err.size());
+        if (err.compare(start, 9, "warning: ") != 0) {
+            kept += err.substr(start, end - start + 1);
+        }
+        start = end + 1;
+    }
+    return kept;
+}
 
 TEST_F(ScriptFuzzCasesTest, HugeAndNonFiniteNumbersAreScriptErrors) {
     const std::string digits(26000, '7');
@@ -24,7 +40,7 @@ TEST_F(ScriptFuzzCasesTest, HugeAndNonFiniteNumbersAreScriptErrors) {
         const RunResult r = Run(line + "\n");
         EXPECT_EQ(r.status, 2) << line.substr(0, 60);
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err.substr(0, 300);
-        EXPECT_LT(r.err.size(), 400u) << "messages quote a value only in part";
+        EXPECT_LT(ErrorLines(r.err).size(), 400u) << "messages quote a value only in part";
     }
 }
 

@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"children": [{"name": "Plain"}], "components": [{"type": "FieldHolder", "icon": "Plain"}]})",
                     "Bad/Case.json", "components[0].icon"},
         FailureCase{"unknown object key", R"({"children": [{"nmae": "A"}]})", "Bad/Case.json", "children[0].nmae"},
+        FailureCase{"unknown rect field", R"({"children": [{"rect": {"sizeDelta": [1, 1], "sise": [2, 2]}}]})",
+                    "Bad/Case.json", "children[0].rect.sise"},
         FailureCase{"bad JSON", R"({"components": [)", "Bad/Case.json", ""},
         FailureCase{"missing nested template", R"({"children": [{"template": "Bad/Gone"}]})", "Bad/Case.json",
                     "children[0].template"},
@@ -222,6 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST_F(PrefabTest, ARectOnANestedTemplateThatIsNoUiObjectFailsAtTheRect) {
+    assets_.Write("Plain/Box.json", R"({"name": "Box", "transform": {"position": [1, 2, 3]}})");
+    assets_.Write("Plain/Panel.json", R"({"name": "Panel", "rect": {}, "children": [
+        {"template": "Plain/Box", "rect": {"sizeDelta": [10, 10]}}]})");
+    const AssetError error = FailureOf("Plain/Panel");
+    EXPECT_EQ(error.File(), "Plain/Panel.json");
+    EXPECT_EQ(error.Field(), "children[0].rect");
+}
 
 TEST_F(PrefabTest, PathsLeavingTheAssetsFolderAreRefusedEvenWhenTheFileExists) {
     assets_.Write("../Outside.json", R"({"name": "Outside"})");

@@ -64,4 +64,11 @@ TEST_F(AssetsLocationTest, ThisTestBinaryDefaultsToTheRepositorysAssets) {
     EXPECT_EQ(AssetsLocation::Default(), fs::path(SCOPEFORGE_ASSETS_DIR));
 }
 
+TEST_F(AssetsLocationTest, ThisTestBinaryFindsGeneratedFilesInTheBuildFolderNotTheSourceTree) {
+    EXPECT_EQ(AssetsLocation::DefaultGenerated(), fs::path(SCOPEFORGE_GENERATED_DIR));
+    EXPECT_TRUE(fs::exists(fs::path(SCOPEFORGE_GENERATED_DIR) / "Sprites" / "index.json"));
+    EXPECT_FALSE(fs::exists(fs::path(SCOPEFORGE_ASSETS_DIR) / "Sprites"))
+        << "assets/Sprites is left from an older build and hides the generated sprites: delete it";
+}
+
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 #include "game/shoot/targets/EnemyTarget.h"
 #include "game/shoot/targets/HumanTarget.h"
 #include "game/world/Building.h"

@@ -6,9 +6,11 @@
 #include "TweenFixture.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 
 using engine::Ease;
 using engine::Tweens;
+using engine::UiTweens;
 
 namespace {
 
@@ -69,7 +71,7 @@ TEST_F(TweenLifetimeTest, TweenDiesSilentlyWithItsTargetObjectOrComponent) {
     auto* image = holder->AddComponent<engine::Image>();
     int callbacks = 0;
     auto move = Tweens::LocalMoveX(object->GetTransform(), 10.0f, 1.0f).OnComplete([&] { ++callbacks; });
-    auto fade = Tweens::Fade(image, 0.0f, 1.0f).SetDelay(0.5f).OnStart([&] { ++callbacks; });
+    auto fade = UiTweens::Fade(image, 0.0f, 1.0f).SetDelay(0.5f).OnStart([&] { ++callbacks; });
     Frames(5);
 
     engine::GameObject::Destroy(object);
@@ -138,7 +140,7 @@ TEST_F(TweenLifetimeTest, TweenWithoutTargetRunsToItsEnd) {
 TEST_F(TweenLifetimeTest, MissingTargetsOrFunctionsGiveInactiveHandles) {
     std::vector<engine::TweenHandle> handles = {
         Tweens::Move(nullptr, glm::vec3(1.0f), 1.0f),
-        Tweens::Fade(static_cast<engine::Image*>(nullptr), 0.0f, 1.0f),
+        UiTweens::Fade(static_cast<engine::Image*>(nullptr), 0.0f, 1.0f),
         Tweens::ShakeRotation(nullptr, 1.0f, glm::vec3(10.0f)),
         Tweens::To(nullptr, std::function<float()>(), [](float) {}, 1.0f, 1.0f),
     };

@@ -7,15 +7,19 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTweens.h"
 
+using engine::CameraTweens;
 using engine::Ease;
 using engine::RotateMode;
 using engine::Transform;
 using engine::Tweens;
+using engine::UiTweens;
 
 namespace {
 
@@ -106,12 +110,12 @@ TEST_F(TweensTest, EachCreatorLandsOnItsEndValue) {
     engine::GameObject* tinted = engine::GameObject::Create("Tinted");
     auto* tint = tinted->AddComponent<engine::Image>();
 
-    Tweens::Fade(image, 0.25f, 1.0f);
-    Tweens::Fade(group, 0.0f, 1.0f);
-    Tweens::VerticalNormalizedPos(scroll, 0.0f, 1.0f);
-    Tweens::AnchorPos(rect, {40.0f, -60.0f}, 1.0f);
-    Tweens::FieldOfView(camera, 30.0f, 1.0f);
-    Tweens::Color(tint, {1.0f, 0.5f, 0.0f, 0.5f}, 1.0f);
+    UiTweens::Fade(image, 0.25f, 1.0f);
+    UiTweens::Fade(group, 0.0f, 1.0f);
+    UiTweens::VerticalNormalizedPos(scroll, 0.0f, 1.0f);
+    UiTweens::AnchorPos(rect, {40.0f, -60.0f}, 1.0f);
+    CameraTweens::FieldOfView(camera, 30.0f, 1.0f);
+    UiTweens::Color(tint, {1.0f, 0.5f, 0.0f, 0.5f}, 1.0f);
     Tweens::Scale(t, 3.0f, 1.0f);
     Tweens::LocalMoveY(t, -4.0f, 1.0f);
     Frames(30);

@@ -62,7 +62,7 @@ public:
                                       const std::string& path) {
             engine::Ease ease = engine::Ease::Linear;
             if (!j.is_string() || !engine::EaseFromName(j.get<std::string>(), ease)) {
-                ctx.Fail(path, "unknown ease " + j.dump());
+                ctx.Fail(path, "unknown ease " + engine::AssetError::Quote(j));
             }
             static_cast<A&>(a).*member = ease;
         };
@@ -118,7 +118,7 @@ public:
         if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<long long>() < count) {
             return static_cast<E>(j.get<int>());
         }
-        ctx.Fail(field, "unknown value " + j.dump());
+        ctx.Fail(field, "unknown value " + engine::AssetError::Quote(j));
     }
 
     // Builds an action from its description; field is where the description sits in its file
