@@ -16,6 +16,7 @@
 
 #include "app/AssetPathCheck.h"
 #include "app/AssetsLocation.h"
+#include "app/SaveBackup.h"
 #include "app/ScriptRunner.h"
 #include "app/StageOrbit.h"
 #include "engine/platform/ads/AdOverlayPresenter.h"
@@ -76,6 +77,8 @@ struct Options {
     bool adOverlay = false;
     std::optional<int> stage;
     std::optional<float> orbit;
+    std::string exportSave;
+    std::string importSave;
 };
 
 // A fresh folder for a run that must not touch the player's save; removed when the run ends.
@@ -235,6 +238,12 @@ int GameApp::Main(int argc, char** argv) {
     cli.add_option("--orbit", options.orbit,
                    "Look at the mission's stage from a free camera circling it, at this angle in degrees "
                    "(0 from the sniper's side, 90 from the right); hides the HUD");
+    auto* exportOption = cli.add_option("--export-save", options.exportSave,
+                                        "Write the save (every key, its kind and value) to a JSON FILE, then exit");
+    cli.add_option("--import-save", options.importSave,
+                   "Replace the save with a JSON FILE written by --export-save, after checking all of it; the "
+                   "old save stays as save.db.before-import")
+        ->excludes(exportOption);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -258,6 +267,13 @@ int GameApp::Main(int argc, char** argv) {
     // Whatever assets folder is named, the generated sprites and sounds are found in the build's
     // (or the installed) folder.
     engine::Resources::SetGeneratedRoot(AssetsLocation::DefaultGenerated());
+    if (!options.exportSave.empty() || !options.importSave.empty()) {
+        const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+        return options.exportSave.empty()
+                   ? SaveBackup::Import(dataDir, options.assetsDir, options.importSave, std::cout, std::cerr)
+                   : SaveBackup::Export(dataDir, options.exportSave, std::cout, std::cerr);
+    }
+
     TemporaryDataDir temporaryData;
     if (options.stage) {
         int length = 0;

@@ -329,6 +329,10 @@ std::vector<std::string> ScriptRunner::PrintLines(const std::string& whatIn, boo
                 return one("(missing)");
         }
     }
+    if (kind == "digest") {
+        noArgs();
+        return one(engine::KeyValueStore::Digest());
+    }
     if (kind == "format") {
         double value = 0;
         if (words.size() < 2 || words.size() > 3 || !ParseDouble(words[1], value)) {

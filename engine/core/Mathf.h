@@ -1,6 +1,7 @@
 #pragma once
-// Small numeric helpers that game code expects from an engine: clamping, interpolation and the
-// critically damped smooth-damp step.
+// Small numeric helpers that game code expects from an engine: clamping, interpolation, the
+// critically damped smooth-damp step a whole power and the
+// trigonometry of orientations, each giving one result on every CPU.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -21,6 +22,19 @@ public:
     static glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity,
                                 float smoothTime, float deltaTime, float maxSpeed = 1e30f);
     static bool Approximately(float a, float b);
+    // base to a whole power, worked as a product of squares in double precision and rounded to
+    // float once: the same bits on every CPU (libm's powf may differ in the last bit between
+    // machines), and the correctly rounded power wherever the result is a finite float.
+    static float PowInt(float base, int exponent);
+    // Sine, cosine, arc sine and the two-argument arc tangent (radians), worked in double
+    // precision from additions, multiplications, divisions and square roots alone and rounded
+    // to float once: the same bits on every CPU, where libm's sinf, cosf, asinf and atan2f
+    // differ between machines in the last bit. For orientations, whose results reach the save
+    // through aiming.
+    static float Sin(float radians);
+    static float Cos(float radians);
+    static float Asin(float value);
+    static float Atan2(float y, float x);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Mathf.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -23,12 +24,20 @@ float Wrap360(float degrees) {
     }
     return a;
 }
+
+// A rotation by degrees about one axis; the engine's own sine and cosine, so that orientations
+// (and the aim that follows from them) come out the same on every CPU.
+glm::quat AxisTurn(float degrees, const glm::vec3& axis) {
+    const float half = glm::radians(degrees) * 0.5f;
+    const float s = Mathf::Sin(half);
+    return glm::quat(Mathf::Cos(half), axis.x * s, axis.y * s, axis.z * s);
+}
 }  // namespace
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
-    const glm::quat qx = glm::angleAxis(glm::radians(d.x), glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(glm::radians(d.y), glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(glm::radians(d.z), glm::vec3(0, 0, 1));
+    const glm::quat qx = AxisTurn(d.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = AxisTurn(d.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = AxisTurn(d.z, glm::vec3(0, 0, 1));
     return qy * qx * qz;
 }
 
@@ -43,12 +52,12 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
     if (std::fabs(sinX) > 0.99999f) {
         // Gimbal lock: put everything into y.
         x = sinX > 0 ? 90.0f : -90.0f;
-        y = glm::degrees(std::atan2(-m[0][2], m[0][0]));
+        y = glm::degrees(Mathf::Atan2(-m[0][2], m[0][0]));
         z = 0.0f;
     } else {
-        x = glm::degrees(std::asin(sinX));
-        y = glm::degrees(std::atan2(m[2][0], m[2][2]));
-        z = glm::degrees(std::atan2(m[0][1], m[1][1]));
+        x = glm::degrees(Mathf::Asin(sinX));
+        y = glm::degrees(Mathf::Atan2(m[2][0], m[2][2]));
+        z = glm::degrees(Mathf::Atan2(m[0][1], m[1][1]));
     }
     return {Wrap360(x), Wrap360(y), Wrap360(z)};
 }

@@ -1,6 +1,9 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -601,6 +604,120 @@ void KeyValueStore::Checkpoint() {
                        "); its last commits survive a crash of the game but not yet a power loss");
         }
     }
+}
+
+std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
+    const StoreState& s = State();
+    std::vector<Entry> entries;
+    entries.reserve(s.values.size());
+    for (const auto& [key, slot] : s.values) {
+        entries.push_back(Entry{key, slot.value});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return entries;
+}
+
+std::string KeyValueStore::Digest() { return DigestOf(Entries()); }
+
+std::string KeyValueStore::DigestOf(const std::vector<Entry>& sorted) {
+    // FNV-1a over a byte encoding fixed here (not the CPU's): lengths and numbers little-endian.
+    std::uint64_t hash = 14695981039346656037ull;
+    auto byte = [&hash](std::uint8_t b) {
+        hash ^= b;
+        hash *= 1099511628211ull;
+    };
+    auto word = [&byte](std::uint32_t w) {
+        for (int i = 0; i < 4; ++i) {
+            byte(static_cast<std::uint8_t>(w >> (8 * i)));
+        }
+    };
+    auto text = [&](const std::string& t) {
+        word(static_cast<std::uint32_t>(t.size()));
+        for (const char c : t) {
+            byte(static_cast<std::uint8_t>(c));
+        }
+    };
+    for (const Entry& entry : sorted) {
+        text(entry.key);
+        byte(static_cast<std::uint8_t>(entry.GetKind()));
+        if (const int* i = std::get_if<int>(&entry.value)) {
+            word(static_cast<std::uint32_t>(*i));
+        } else if (const float* f = std::get_if<float>(&entry.value)) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, f, sizeof bits);
+            word(bits);
+        } else {
+            text(std::get<std::string>(entry.value));
+        }
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+bool KeyValueStore::ReplaceSave(const std::vector<Entry>& entries, std::string& problem) {
+    StoreState& s = State();
+    if (!s.save.IsOpen()) {
+        problem = "no save file is open";
+        return false;
+    }
+    Checkpoint();
+    if (!s.save.IsOpen()) {
+        problem = "the save could not be written";
+        return false;
+    }
+    const fs::path dataDir = s.file.parent_path();
+    fs::path fresh = s.file;
+    fresh += ".importing";
+    fs::path before = s.file;
+    before += ".before-import";
+    std::error_code ec;
+    fs::remove(fresh, ec);
+    RemoveLeftovers(fresh);
+
+    // The new save, complete and on the disk before anything else changes.
+    SaveFile file;
+    try {
+        file.Open(fresh, true);
+        file.Begin();
+        for (const Entry& entry : entries) {
+            file.Write(entry.key, &entry.value);
+        }
+        file.Commit();
+        file.Checkpoint();
+        file.Close();
+    } catch (const Failure& failure) {
+        file.Close(true);
+        fs::remove(fresh, ec);
+        RemoveLeftovers(fresh);
+        problem = "cannot write " + fresh.string() + " (" + failure.message + ")";
+        return false;
+    }
+    if (!SaveFile::SyncToDisk(fresh)) {
+        fs::remove(fresh, ec);
+        problem = "cannot sync " + fresh.string() + " to the disk";
+        return false;
+    }
+    // The old save, kept whole.
+    try {
+        s.save.BackupTo(before);
+    } catch (const Failure& failure) {
+        fs::remove(fresh, ec);
+        problem = "cannot keep the old save as " + before.string() + " (" + failure.message + ")";
+        return false;
+    }
+    Close();
+    RemoveLeftovers(s.file);
+    fs::rename(fresh, s.file, ec);
+    if (ec) {
+        problem = "cannot move " + fresh.string() + " to " + s.file.string() + " (" + ec.message() + ")";
+        fs::remove(fresh, ec);
+        Open(dataDir);
+        return false;
+    }
+    SaveFile::SyncToDisk(s.file);
+    Open(dataDir);
+    return true;
 }
 
 std::optional<KeyValueStore::Notice> KeyValueStore::TakeNotice() {

@@ -14,12 +14,24 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
 class KeyValueStore {
 public:
     enum class Kind { Missing, Int, Float, String };
+    // A stored value; the alternative's index + 1 is its Kind.
+    using Value = std::variant<int, float, std::string>;
+
+    // One stored key and its value.
+    struct Entry {
+        std::string key;
+        Value value;
+        // The kind of the value (never Missing).
+        Kind GetKind() const { return static_cast<Kind>(value.index() + 1); }
+    };
 
     // What the player should be told about the save; taken once.
     struct Notice {
@@ -66,6 +78,19 @@ public:
     static void DeleteKey(const std::string& key);
     // Removes every key.
     static void DeleteAll();
+
+    // Every stored key with its value, sorted by key (byte order); read-only.
+    static std::vector<Entry> Entries();
+    // 16 hex digits: a 64-bit hash of every stored key, kind and value in key order (floats by
+    // their bits, ints as 32-bit two's complement, both little-endian), the same on every CPU.
+    static std::string Digest();
+    // The digest of a list of entries sorted by key, as Digest computes it for the store.
+    static std::string DigestOf(const std::vector<Entry>& sorted);
+    // Replaces the open save with one holding exactly entries (keys distinct): the new file is
+    // written and synced beside the save, the old save is copied to save.db.before-import, and
+    // the new file then takes its name in one rename. False with the reason when it could not;
+    // the old save then stays as it was. The store is open on the save afterwards either way.
+    static bool ReplaceSave(const std::vector<Entry>& entries, std::string& problem);
 
     // Writes every change made since the last commit to the file in one transaction; called at
     // the end of every frame and at exit. A commit that fails for a passing reason (a lock, a

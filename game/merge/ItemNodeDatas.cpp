@@ -7,6 +7,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "engine/core/Mathf.h"
 #include "engine/resources/AssetError.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/LoadContext.h"
@@ -19,10 +20,9 @@ constexpr float kPriceGrowth = 3.13f;
 // Income growth per level.
 constexpr float kEarnGrowth = 2.1f;
 
-// A power worked in single precision and widened afterwards, as every formula takes it.
-double SinglePow(float base, int exponent) {
-    return static_cast<double>(std::pow(base, static_cast<float>(exponent)));
-}
+// A power in single precision, widened afterwards, as every formula takes it; the engine's own
+// power, so that a price comes out the same on every CPU.
+double SinglePow(float base, int exponent) { return static_cast<double>(engine::Mathf::PowInt(base, exponent)); }
 
 // Reads one field through the engine's codecs, refusing numbers too large for the field.
 template <typename T>

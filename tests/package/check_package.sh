@@ -79,3 +79,5 @@ grep -q 'MergeScene' "$scratch/demo.out" || { cat "$scratch/demo.out" >&2; fail 
 run --headless --frames 45 >"$scratch/run.out" 2>"$scratch/run.err" || fail "a scripted run of the unpacked game failed"
 [ -f "$scratch/home/.local/share/scopeforge/save.db" ] || fail "no save in the user's data folder"
 echo "package: the unpacked game ran its headless demo, and a run saved in $scratch/home/.local/share/scopeforge"
+# The unpacked tree and cpack's staging are large: keep the build folder small once it passed.
+rm -rf "$scratch"

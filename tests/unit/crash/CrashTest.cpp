@@ -28,6 +28,9 @@ fs::path MakeScript(const fs::path& dir, int frames) {
         out << "store set Second int " << i << "\n";
         out << "frames 1\n";
     }
+    // The writes may finish before the kill on a fast machine: the run then idles until it
+    // comes, so it never ends by itself.
+    out << "wait 100000\n";
     return script;
 }
 
@@ -51,7 +54,7 @@ TEST(CrashTest, KilledMidRunKeepsOneWholeFrame) {
     const fs::path dir = fs::temp_directory_path() / ("scopeforge-crash-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path script = MakeScript(dir, 20000);
+    const fs::path script = MakeScript(dir, 60000);
     std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
     for (int run = 0; run < 5; ++run) {

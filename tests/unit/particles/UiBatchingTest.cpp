@@ -66,7 +66,8 @@ class UiBatchingTest : public GlWindowFixture {};
 
 TEST_F(UiBatchingTest, BatchesDrawTheSamePictureAsOneCallPerGraphic) {
     TempAssets assets;
-    const std::filesystem::path source = SCOPEFORGE_ASSETS_DIR;
+    // Generated sprites live in the build's generated folder.
+    const std::filesystem::path source = engine::Resources::GeneratedRoot();
     for (const char* file : {"Sprites/UI/CellSlot.png", "Sprites/UI/CellSlot.meta.json", "Sprites/UI/Circle.png",
                              "Sprites/Icons/Coin.png", "Sprites/Weapons/Weapon3.png"}) {
         std::ifstream in(source / file, std::ios::binary);
