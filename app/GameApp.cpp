@@ -30,6 +30,7 @@
 #include "engine/resources/DataAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/core/DataManager.h"
 #include "game/core/IniteScene.h"
 #include "game/shoot/ShootGameManager.h"
@@ -367,6 +368,14 @@ int GameApp::Main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     try {
         engine::Engine::Start(config);
+        if (!options.script.empty() && !engine::KeyValueStore::IsOpen()) {
+            // A script must not pass on a save that only lives in memory: what it checks would
+            // not be what a player keeps. (Real play goes on in memory and tells the player.)
+            std::cerr << "error: the data folder " << config.dataDir.string()
+                      << " cannot hold a save (see the line above); give a writable --data-dir\n";
+            engine::Engine::Stop();
+            return 3;
+        }
         // Every path the tables refer to, now rather than when the file is first used.
         for (const std::string& warning : AssetPathCheck::Run()) {
             std::cerr << "warning: " << warning << "\n";
