@@ -490,6 +490,17 @@ void KeyValueStore::Open(const fs::path& dataDir) {
         return;
     }
     s.save.Close(true);
+    if (contents.emptySchema && contents.rows.empty() && contents.damaged.empty() && !fs::exists(s.backup, ec)) {
+        // A new player's first start was cut short before the save's table was written: there
+        // is nothing to lose and nothing to tell.
+        Log::Write("store: " + name + " was never finished; starting a new save");
+        fs::remove(s.file, ec);
+        if (const auto failed = WriteFresh(s)) {
+            Log::Warn("store: cannot create " + name + " (" + *failed + "); the game's data stays in memory only");
+            TellUnsaved(s);
+        }
+        return;
+    }
     Recover(s, problem, &contents);
 }
 

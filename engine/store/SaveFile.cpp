@@ -439,6 +439,13 @@ SaveFile::Contents SaveFile::ReadAll() {
         ReadEntries(db_, version, out);
     } else {
         Note(out, table.empty() ? "the file holds no entries table" : "the entries table's definition is damaged");
+        if (table.empty()) {
+            try {
+                out.emptySchema = QueryText(db_, "SELECT count(*) FROM sqlite_schema") == "0";
+            } catch (const Failure&) {
+                out.emptySchema = false;
+            }
+        }
         ReadThroughRepairedCopy(out);
     }
     if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) {

@@ -35,6 +35,7 @@ public:
         std::vector<std::string> unchecked;  // keys of entries written before checksums existed
         std::string problem;                 // why the file fails its check; empty when it passes
         bool oldFormat = false;              // a file from before checksums (some may lack theirs)
+        bool emptySchema = false;            // a database with no table at all (never written)
     };
 
     SaveFile() = default;

@@ -2,6 +2,7 @@
 // are not "corrupt", an old save without checksums, a lost file and its backup, a damaged log.
 // Every case must open to a working save that keeps every value it can still trust, use no
 // damaged value, name each damaged key in one log line and tell the player once.
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cmath>
@@ -391,6 +392,29 @@ TEST_F(DamagedSaveTest, EveryFlippedByteOpensAWorkingSaveThatUsesNoDamagedValue)
         }
     }
     EXPECT_GT(reported, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's first start killed before the save's table was written leaves a database with
+// no table and no backup: there is nothing to lose, so it starts afresh without a notice.
+TEST_F(DamagedSaveTest, AFirstStartCutShortStartsAfreshSilently) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_FALSE(fs::exists(File("save.db.backup")));
+    Reopen();
+    ASSERT_TRUE(KeyValueStore::IsOpen());
+    EXPECT_FALSE(notice_.has_value());
+    EXPECT_FALSE(fs::exists(File("save.db.corrupt-1")));
+    KeyValueStore::SetInt("Coin", 5);
+    Reopen();
+    EXPECT_EQ(KeyValueStore::GetInt("Coin"), 5);
 }
 
 }  // namespace
