@@ -88,20 +88,3 @@ TEST_F(CommandLineTest, TheHeadlessDemoLeavesThePlayersSaveAlone) {
 
 }  // namespace
 }  // namespace automationtest
-
-namespace automationtest {
-namespace {
-
-// A script run on a data folder that cannot hold a save fails (exit 3) instead of passing on a
-// save that only lives in memory.
-TEST_F(CommandLineTest, AScriptNeedsADataFolderThatCanHoldASave) {
-    const fs::path file = dir_ / "not-a-folder";
-    std::ofstream(file) << "x";
-    const RunResult r = Run("print scene\n", "--data-dir " + (file / "save").string(), /*dataDir=*/false);
-    EXPECT_EQ(r.status, 3);
-    EXPECT_NE(r.err.find("cannot hold a save"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
-}
-
-}  // namespace
-}  // namespace automationtest

@@ -114,13 +114,12 @@ TEST_F(DamagedSaveRunTest, ALostSaveComesBackFromTheBackup) {
         << errors_;
 }
 
-TEST_F(DamagedSaveRunTest, AFolderThatTakesNoSaveIsToldToThePlayer) {
+// Real play goes on in memory and tells the player ("Your progress cannot be saved on this
+// device"); a script must not pass on such a save, so a scripted run stops with exit 3.
+TEST_F(DamagedSaveRunTest, AFolderThatTakesNoSaveStopsAScript) {
     std::ofstream(dir_ / "file") << "x";
-    EXPECT_EQ(Run("frames 1\nexpect text SaveNotice = Your progress cannot be saved on this device\n"
-                  "store set Count int 3\nexpect store Count = 3\nwait 1.5\nexpect scene = 1 MergeScene\nquit\n",
-                  dir_ / "file" / "data"),
-              0)
-        << errors_;
+    EXPECT_EQ(Run("frames 1\nquit\n", dir_ / "file" / "data"), 3) << errors_;
+    EXPECT_NE(errors_.find("cannot hold a save"), std::string::npos) << errors_;
 }
 
 }  // namespace
