@@ -13,6 +13,7 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "support/OffscreenWindow.h"
 
 namespace particletest {
 
@@ -22,14 +23,8 @@ protected:
     static constexpr int kHeight = 480;
 
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::Screen::SetNative(kWidth, kHeight);
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.interactive = false;
         std::string problem;
-        window_ = engine::GameWindow::Open(options, problem).release();
+        window_ = OpenOffscreenWindow(kWidth, kHeight, problem).release();
         if (window_ == nullptr) {
             problem_ = problem;
         }

@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineState.h"
+#include "support/OffscreenWindow.h"
 
 namespace rendergl {
 
@@ -34,14 +35,8 @@ public:
     static constexpr int kHeight = 160;
 
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::Screen::SetNative(kWidth, kHeight);
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.interactive = false;
         std::string problem;
-        window_ = engine::GameWindow::Open(options, problem);
+        window_ = OpenOffscreenWindow(kWidth, kHeight, problem);
         if (!window_) {
             problem_ = problem;
         }

@@ -15,25 +15,14 @@ const bool registered = TargetActionRegistry::Register<CarDoorAction>("CarDoorAc
 }  // namespace
 
 void CarDoorAction::Inite(engine::Transform* owner) {
-    StopAction();
-    transform = owner;
-    timer = 0.0f;
-    hasStart = false;
-    hasStop = false;
-    HasComplete = false;
+    ResetBeforeWait(owner);
     door_ = owner ? owner->Find("Door") : nullptr;
 }
 
 void CarDoorAction::Update() {
-    if (HasComplete || hasStop || hasStart) {
+    if (!StartsAfterWait()) {
         return;
     }
-    timer += engine::Time::DeltaTime();
-    if (timer <= waitTime) {
-        return;
-    }
-    hasStart = true;
-    RaiseWithOwner(startEvent);
     engine::Log::Write("Door");
     if (!door_) {
         engine::Log::Write("CarDoorAction: " + (transform ? transform->Name() : std::string("(none)")) +

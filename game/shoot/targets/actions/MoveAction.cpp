@@ -12,25 +12,12 @@ const bool registered = TargetActionRegistry::Register<MoveAction>("MoveAction",
 });
 }  // namespace
 
-void MoveAction::Inite(engine::Transform* owner) {
-    StopAction();
-    transform = owner;
-    timer = 0.0f;
-    hasStart = false;
-    hasStop = false;
-    HasComplete = false;
-}
+void MoveAction::Inite(engine::Transform* owner) { ResetBeforeWait(owner); }
 
 void MoveAction::Update() {
-    if (HasComplete || hasStop || hasStart) {
+    if (!StartsAfterWait()) {
         return;
     }
-    timer += engine::Time::DeltaTime();
-    if (timer <= waitTime) {
-        return;
-    }
-    hasStart = true;
-    RaiseWithOwner(startEvent);
     engine::Transform* owner = transform.Get();
     if (owner == nullptr) {
         return;

@@ -25,13 +25,8 @@ MoveActionBySpeed::MoveActionBySpeed(const MoveActionBySpeed& other)
 std::shared_ptr<TargetAction> MoveActionBySpeed::Clone() const { return std::make_shared<MoveActionBySpeed>(*this); }
 
 void MoveActionBySpeed::Inite(engine::Transform* owner) {
-    StopAction();
-    transform = owner;
-    timer = 0.0f;
+    ResetBeforeWait(owner);
     movePointIndex = 0;
-    hasStart = false;
-    hasStop = false;
-    HasComplete = false;
     stepComplete = true;
     isArrive = nullptr;
 }

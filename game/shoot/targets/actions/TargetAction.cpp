@@ -1,5 +1,7 @@
 #include "game/shoot/targets/actions/TargetAction.h"
 
+#include "engine/time/Time.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EventCenter.h"
@@ -24,6 +26,28 @@ void TargetAction::Update() {}
 void TargetAction::Complete() {
     RaiseWithOwner(completeEvent);
     HasComplete = true;
+}
+
+void TargetAction::ResetBeforeWait(engine::Transform* owner) {
+    StopAction();
+    transform = owner;
+    timer = 0.0f;
+    hasStart = false;
+    hasStop = false;
+    HasComplete = false;
+}
+
+bool TargetAction::StartsAfterWait() {
+    if (HasComplete || hasStop || hasStart) {
+        return false;
+    }
+    timer += engine::Time::DeltaTime();
+    if (timer <= waitTime) {
+        return false;
+    }
+    hasStart = true;
+    RaiseWithOwner(startEvent);
+    return true;
 }
 
 void TargetAction::RaiseWithOwner(GameEventType eventType) const {

@@ -63,6 +63,13 @@ protected:
     engine::Animator* OwnerAnimator() const;
     // Sets an animator bool on the owner's first animator (nothing without one).
     void SetOwnerBool(EnemyAnimationName name, bool state) const;
+    // The reset of actions whose start waits out waitTime: stops the action, stores the owner,
+    // clears the timer and the flags; raises nothing yet.
+    void ResetBeforeWait(engine::Transform* owner);
+    // Counts the frame's time towards waitTime; the first frame the wait is exceeded it marks
+    // the start, raises startEvent and returns true. False while waiting, and once started,
+    // complete or frozen.
+    bool StartsAfterWait();
     // A tween completion that calls Complete, keeping a shared action alive for the call.
     std::function<void()> CompleteCallback();
 
