@@ -16,7 +16,10 @@
 
 #include "app/AssetPathCheck.h"
 #include "app/AssetsLocation.h"
+#include "app/PlayRecorder.h"
+#include "app/RecordingAdPresenter.h"
 #include "app/SaveBackup.h"
+#include "app/ScriptHeader.h"
 #include "app/ScriptRunner.h"
 #include "app/StageOrbit.h"
 #include "engine/platform/ads/AdOverlayPresenter.h"
@@ -26,6 +29,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/time/Clock.h"
 #include "engine/resources/AssetError.h"
 #include "engine/resources/DataAssets.h"
 #include "engine/resources/Resources.h"
@@ -61,7 +65,10 @@ std::filesystem::path DefaultDataDir() {
 bool HasDisplay() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+    // A video driver named outright (SDL's offscreen one, say) needs no desktop.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0') ||
+           (driver != nullptr && *driver != '\0');
 }
 
 struct Options {
@@ -80,6 +87,7 @@ struct Options {
     std::optional<float> orbit;
     std::string exportSave;
     std::string importSave;
+    std::string record;
 };
 
 // A fresh folder for a run that must not touch the player's save; removed when the run ends.
@@ -156,16 +164,37 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
 }
 
 // Real play: frames at real time (measured, clamped to 0.1 s so a stall does not jump the
-// game ahead), paced by the target frame rate, until the player quits.
-int RunInteractive(engine::GameWindow& window) {
+// game ahead), paced by the target frame rate, until the player quits. While recording, frame
+// durations are kept to a tenth of a millisecond and the wall clock advances with the frames (as
+// in a script), jumping ahead where real time ran more than a second ahead of it, and all of it
+// is written down so that a script replays this game exactly.
+int RunInteractive(engine::GameWindow& window, PlayRecorder* recorder) {
     using Clock = std::chrono::steady_clock;
     constexpr double kMaxFrame = 0.1;
-    auto last = Clock::now();
+    constexpr double kMaxClockLag = 1.0;
+    const auto start = Clock::now();
+    const double clockStart = engine::Clock::UnixNow();
+    auto last = start;
     double dt = 1.0 / 60.0;
     try {
         while (window.PumpEvents() && !engine::Application::QuitRequested()) {
             const auto frameStart = Clock::now();
+            if (recorder != nullptr) {
+                dt = std::round(dt * 1e4) / 1e4;
+                recorder->BeforeFrame();
+                const double lag = std::chrono::duration<double>(frameStart - start).count() -
+                                   (engine::Clock::UnixNow() - clockStart);
+                if (lag > kMaxClockLag) {
+                    const double jump = std::round(lag * 1e3) / 1e3;
+                    engine::Clock::Advance(jump);
+                    recorder->ClockJump(jump);
+                }
+            }
             engine::FrameLoop::RunFrame(dt);
+            if (recorder != nullptr) {
+                engine::Clock::Advance(dt);
+                recorder->AfterFrame(dt);
+            }
             const int target = engine::Application::TargetFrameRate();
             const double frameSeconds = 1.0 / (target > 0 ? target : 60);
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
@@ -181,11 +210,12 @@ int RunInteractive(engine::GameWindow& window) {
     return 0;
 }
 
-int RunScripted(const Options& options, std::istream& script) {
+// Runs the lines already taken (the header) and then the rest of the script's stream.
+int RunScripted(const Options& options, std::istream& head, std::istream& rest) {
     ScriptRunner runner(std::cout, std::cerr, options.fps, options.headless);
     int status = 0;
     try {
-        status = runner.Run(script);
+        status = runner.Run(head, rest);
     } catch (const engine::AssetError& e) {
         std::cout.flush();
         std::cerr << "error: " << e.what() << "\n";
@@ -245,6 +275,9 @@ int GameApp::Main(int argc, char** argv) {
                    "Replace the save with a JSON FILE written by --export-save, after checking all of it; the "
                    "old save stays as save.db.before-import")
         ->excludes(exportOption);
+    cli.add_option("--record", options.record,
+                   "Write this game of real windowed play to FILE as a script that replays it exactly "
+                   "(--script FILE); a player who meets a bug can send it");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -265,6 +298,47 @@ int GameApp::Main(int argc, char** argv) {
         return 2;
     }
 
+    if (!options.record.empty() && (!options.script.empty() || options.frames >= 0 || options.headless ||
+                                    !options.screenshot.empty() || options.stage || options.orbit || !HasDisplay())) {
+        std::cerr << "error: --record needs real windowed play (a display, and none of --script, --frames, "
+                     "--screenshot, --headless, --stage or --orbit)\n";
+        return 2;
+    }
+    // A script's header (seed, clock, screen, the save it starts from) sets up the run; like a
+    // clock line, which always set the clock, it wins over the command line's flags.
+    std::ifstream scriptFile;
+    std::istream* scriptRest = nullptr;
+    std::string scriptHead;
+    ScriptHeader header;
+    if (!options.script.empty()) {
+        if (options.script == "-") {
+            scriptRest = &std::cin;
+        } else {
+            scriptFile.open(options.script, std::ios::binary);
+            if (!scriptFile) {
+                std::cerr << "error: cannot read script " << options.script << "\n";
+                return 2;
+            }
+            scriptRest = &scriptFile;
+        }
+        std::string problem;
+        const auto read = ScriptHeader::Read(*scriptRest, scriptHead, problem);
+        if (!read) {
+            std::cerr << problem << "\n";
+            return 2;
+        }
+        header = *read;
+        if (header.seed) {
+            options.seed = header.seed;
+        }
+        if (header.clock) {
+            options.clock = header.clock;
+        }
+        if (header.screen) {
+            options.screen = std::to_string(header.screen->first) + "x" + std::to_string(header.screen->second);
+        }
+    }
+
     // Whatever assets folder is named, the generated sprites and sounds are found in the build's
     // (or the installed) folder.
     engine::Resources::SetGeneratedRoot(AssetsLocation::DefaultGenerated());
@@ -276,6 +350,14 @@ int GameApp::Main(int argc, char** argv) {
     }
 
     TemporaryDataDir temporaryData;
+    if (header.hasSave && options.dataDir.empty()) {
+        // A script that brings its own save (a recorded game) must not replace the player's.
+        if (!temporaryData.Create()) {
+            std::cerr << "error: cannot make a temporary data folder for the script's save\n";
+            return 3;
+        }
+        options.dataDir = temporaryData.Path().string();
+    }
     if (options.stage) {
         int length = 0;
         try {
@@ -290,7 +372,7 @@ int GameApp::Main(int argc, char** argv) {
             return 2;
         }
         if (options.dataDir.empty()) {
-            if (!temporaryData.Create()) {
+            if (!temporaryData.Path().empty() || !temporaryData.Create()) {
                 std::cerr << "error: --stage cannot make a temporary data folder\n";
                 return 3;
             }
@@ -334,34 +416,30 @@ int GameApp::Main(int argc, char** argv) {
         }
         config.dataDir = temporaryData.Path();
     }
-    if (scripted || demo) {
+    if (scripted || demo || !options.record.empty()) {
         // Scripted time: the wall clock advances with the frames, from the given or real start.
         config.clock = options.clock ? *options.clock
                                      : std::chrono::duration<double>(
                                            std::chrono::system_clock::now().time_since_epoch()).count();
     }
 
-    std::ifstream scriptFile;
-    std::istringstream inline_script;
-    std::istream* script = nullptr;
+    std::istringstream scriptStream;
+    std::istringstream noMore;
     if (!options.script.empty()) {
-        if (options.script == "-") {
-            script = &std::cin;
-        } else {
-            scriptFile.open(options.script);
-            if (!scriptFile) {
-                std::cerr << "error: cannot read script " << options.script << "\n";
-                return 2;
-            }
-            script = &scriptFile;
-        }
+        scriptStream.str(scriptHead);
     } else if (options.frames >= 0) {
-        inline_script.str("frames " + std::to_string(options.frames) + "\n" +
-                          (options.screenshot.empty() ? "" : "screenshot " + options.screenshot + "\n"));
-        script = &inline_script;
+        scriptStream.str("frames " + std::to_string(options.frames) + "\n" +
+                         (options.screenshot.empty() ? "" : "screenshot " + options.screenshot + "\n"));
     } else {
-        inline_script.str(kDemoScript);
-        script = &inline_script;
+        scriptStream.str(kDemoScript);
+    }
+    PlayRecorder recorder;
+    if (!options.record.empty()) {
+        std::string problem;
+        if (!recorder.Open(options.record, problem)) {
+            std::cerr << "error: " << problem << "\n";
+            return 2;
+        }
     }
 
     int status = 0;
@@ -375,6 +453,27 @@ int GameApp::Main(int argc, char** argv) {
                       << " cannot hold a save (see the line above); give a writable --data-dir\n";
             engine::Engine::Stop();
             return 3;
+        }
+        if (header.hasSave) {
+            // The save the script starts from, before anything of the game reads the store.
+            engine::KeyValueStore::DeleteAll();
+            for (const auto& entry : header.save) {
+                std::visit(
+                    [&entry](const auto& value) {
+                        using T = std::decay_t<decltype(value)>;
+                        if constexpr (std::is_same_v<T, int>) {
+                            engine::KeyValueStore::SetInt(entry.key, value);
+                        } else if constexpr (std::is_same_v<T, float>) {
+                            engine::KeyValueStore::SetFloat(entry.key, value);
+                        } else {
+                            engine::KeyValueStore::SetString(entry.key, value);
+                        }
+                    },
+                    entry.value);
+            }
+        }
+        if (!options.record.empty()) {
+            recorder.WriteHeader(config.seed, *config.clock, config.screenWidth, config.screenHeight);
         }
         // Every path the tables refer to, now rather than when the file is first used.
         for (const std::string& warning : AssetPathCheck::Run()) {
@@ -393,7 +492,10 @@ int GameApp::Main(int argc, char** argv) {
         }
         // Real play shows ads as overlays the player closes; scripts drive them with `ad`.
         static engine::AdOverlayPresenter overlays;
-        if (!options.headless && (interactive || options.adOverlay)) {
+        static RecordingAdPresenter recordedOverlays(overlays, recorder);
+        if (!options.record.empty()) {
+            engine::OrvaneSdk::getInstance().setPresenter(&recordedOverlays);
+        } else if (!options.headless && (interactive || options.adOverlay)) {
             engine::OrvaneSdk::getInstance().setPresenter(&overlays);
         }
         if (options.stage) {
@@ -412,7 +514,11 @@ int GameApp::Main(int argc, char** argv) {
         }
         return 3;
     }
-    status = interactive ? RunInteractive(*window) : RunScripted(options, *script);
+    status = interactive ? RunInteractive(*window, options.record.empty() ? nullptr : &recorder)
+                         : RunScripted(options, scriptStream, scriptRest != nullptr ? *scriptRest : noMore);
+    if (!options.record.empty()) {
+        recorder.Finish();  // before the shutdown: a replay's script ends at the same point
+    }
     try {
         engine::Engine::Stop();
     } catch (const std::exception& e) {

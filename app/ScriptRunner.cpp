@@ -7,12 +7,15 @@
 
 #include "app/MissionProbes.h"
 #include "app/ScriptEventArgs.h"
+#include "app/ScriptHeader.h"
+#include "app/ScriptedAdPlayer.h"
 #include "app/ScriptProbes.h"
 #include "app/ScriptTargets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/ads/OrvaneSdk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
@@ -74,9 +77,10 @@ size_t EditDistance(const std::string& a, const std::string& b) {
 
 // "unknown command 'tpa' (did you mean 'tap'?)", when a known command is close enough.
 std::string UnknownCommand(const std::string& cmd) {
-    static const char* const kCommands[] = {"frames", "wait",  "clock", "down",       "move", "up",    "tap",
-                                            "drag",   "hold",  "ad",    "event",      "store", "screenshot",
-                                            "quit",   "print", "expect", "load"};
+    static const char* const kCommands[] = {"frames", "wait",  "clock",  "down",       "move",  "up",
+                                            "tap",    "drag",  "hold",   "ad",         "event", "store",
+                                            "screenshot", "quit", "print", "expect",   "load",  "frame",
+                                            "pointer", "seed", "screen", "save"};
     std::string best;
     // One edit away for short words, two for longer ones; anything further suggests nothing.
     size_t bestDistance = cmd.size() <= 4 ? 2 : 3;
@@ -100,12 +104,23 @@ bool ParseLong(const std::string& text, long& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The longest single frame a script may run (real frames are clamped far below it).
+constexpr double kMaxFrameSeconds = 10.0;
+
 // The longest wait or hold a script may ask for (about 11 days of game time), and the wall
 // clock's range (1970 to the year 9999): beyond them the frame count or date would not fit.
 constexpr double kMaxScriptSeconds = 1e6;
 constexpr double kMaxUnixSeconds = 253402300799.0;
 
 bool ParseDouble(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Read as a float directly (not through a double), so a float written in its shortest form reads
+// back as exactly the same float.
+bool ParseFloat(const std::string& text, float& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
@@ -147,8 +162,9 @@ std::string RestAfterWords(const std::string& line, int n) {
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, int fps, bool headless)
     : out_(out), err_(err), fps_(fps), headless_(headless) {}
 
-void ScriptRunner::RunFrames(long n) {
-    const double dt = 1.0 / fps_;
+void ScriptRunner::RunFrames(long n) { RunFrames(n, 1.0 / fps_); }
+
+void ScriptRunner::RunFrames(long n, double dt) {
     for (long i = 0; i < n; ++i) {
         engine::FrameLoop::RunFrame(dt);
         engine::Clock::Advance(dt);
@@ -156,16 +172,16 @@ void ScriptRunner::RunFrames(long n) {
 }
 
 int ScriptRunner::Run(std::istream& script) {
+    std::istringstream none;
+    return Run(script, none);
+}
+
+int ScriptRunner::Run(std::istream& head, std::istream& rest) {
     std::string line;
     try {
-        while (std::getline(script, line)) {
+        while (std::getline(head, line) || std::getline(rest, line)) {
             ++lineNumber_;
-            if (lineNumber_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) {
-                line.erase(0, 3);  // a UTF-8 byte-order mark written by some editors
-            }
-            while (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
+            ScriptHeader::Clean(line, lineNumber_);
             const size_t first = line.find_first_not_of(kBlank);
             if (first == std::string::npos || line[first] == '#') {
                 continue;
@@ -193,7 +209,27 @@ int ScriptRunner::Run(std::istream& script) {
 bool ScriptRunner::Execute(const std::string& line) {
     const auto words = Words(line);
     const std::string& cmd = words[0];
-    if (cmd == "frames") {
+    // The header's lines took effect before the game started (the command line read them).
+    if (ScriptHeader::IsHeaderOnly(cmd)) {
+        if (!inHeader_) {
+            throw Error{cmd + " belongs to the top of the script, before any other command"};
+        }
+        return true;
+    }
+    if (!(cmd == "clock" && words.size() == 2 && words[1][0] != '+')) {
+        inHeader_ = false;
+    }
+    if (cmd == "frame") {
+        double seconds = 0;
+        long count = 1;
+        if (words.size() < 2 || words.size() > 3 || !ParseDouble(words[1], seconds) || seconds < 0 ||
+            seconds > kMaxFrameSeconds || (words.size() == 3 && (!ParseLong(words[2], count) || count < 1))) {
+            throw Error{"frame needs a duration from 0 to 10 seconds and an optional count of frames"};
+        }
+        RunFrames(count, seconds);
+    } else if (cmd == "pointer") {
+        PointerState(words);
+    } else if (cmd == "frames") {
         long n = 0;
         if (words.size() != 2 || !ParseLong(words[1], n) || n < 0) {
             throw Error{"frames needs a count of frames"};
@@ -481,16 +517,42 @@ void ScriptRunner::Pointer(const std::vector<std::string>& words) {
 }
 
 void ScriptRunner::Ad(const std::vector<std::string>& words) {
+    constexpr const char* kUsage =
+        "ad needs: ad ready yes|no, ad next full|close|error, ad player yes|no or ad end full|close|error|dismissed";
     if (words.size() != 3) {
-        throw Error{"ad needs: ad ready yes|no or ad next full|close|error"};
+        throw Error{kUsage};
     }
-    if (words[1] == "ready" && (words[2] == "yes" || words[2] == "no")) {
+    if (words[1] == "player" && (words[2] == "yes" || words[2] == "no")) {
+        ScriptedAdPlayer::Instance().Clear();
+        engine::OrvaneSdk::getInstance().setPresenter(words[2] == "yes" ? &ScriptedAdPlayer::Instance() : nullptr);
+    } else if (words[1] == "end" &&
+               (words[2] == "full" || words[2] == "close" || words[2] == "error" || words[2] == "dismissed")) {
+        std::string problem;
+        if (!ScriptedAdPlayer::Instance().End(words[2], problem)) {
+            throw Error{problem};
+        }
+    } else if (words[1] == "ready" && (words[2] == "yes" || words[2] == "no")) {
         ScriptProbes::SetAdReady(words[2] == "yes");
     } else if (words[1] == "next" && (words[2] == "full" || words[2] == "close" || words[2] == "error")) {
         ScriptProbes::SetAdNext(words[2]);
     } else {
-        throw Error{"ad needs: ad ready yes|no or ad next full|close|error"};
+        throw Error{kUsage};
     }
+}
+
+void ScriptRunner::PointerState(const std::vector<std::string>& words) {
+    constexpr const char* kUsage = "pointer needs: pointer down X Y, pointer up X Y or pointer cancel";
+    if (words.size() == 2 && words[1] == "cancel") {
+        engine::Input::CancelPointer();
+        return;
+    }
+    float x = 0;
+    float y = 0;
+    if (words.size() != 4 || (words[1] != "down" && words[1] != "up") || !ParseFloat(words[2], x) ||
+        !ParseFloat(words[3], y)) {
+        throw Error{kUsage};
+    }
+    engine::Input::SetPointer(words[1] == "down", {x, y});
 }
 
 void ScriptRunner::Event(const std::string& rest) {

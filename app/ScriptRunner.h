@@ -14,8 +14,12 @@ public:
 
     // Runs every line of the script; returns the exit status.
     int Run(std::istream& script);
+    // Runs the lines of head, then those of rest, numbered as one script.
+    int Run(std::istream& head, std::istream& rest);
     // Runs n frames (also used by the command line's --frames).
     void RunFrames(long n);
+    // Runs n frames of the given unscaled duration each.
+    void RunFrames(long n, double seconds);
 
     // Thrown for a malformed line (exit 2).
     struct ScriptError {
@@ -36,6 +40,8 @@ private:
 
     void Pointer(const std::vector<std::string>& words);
     void Ad(const std::vector<std::string>& words);
+    // pointer down|up X Y, pointer cancel: the pointer the next frame sees (no frame runs).
+    void PointerState(const std::vector<std::string>& words);
     void Event(const std::string& rest);
     void Store(const std::string& line, const std::vector<std::string>& words);
     void Clock(const std::vector<std::string>& words);
@@ -50,4 +56,5 @@ private:
     int fps_;
     bool headless_;
     int lineNumber_ = 0;
+    bool inHeader_ = true;  // no command other than the header's has run yet
 };

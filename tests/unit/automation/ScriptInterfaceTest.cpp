@@ -24,7 +24,7 @@ TEST_F(ScriptInterfaceTest, MalformedLinesStopWithLineNumberAndStatusTwo) {
         {"event UpdateWeaponCount @NoSuchObject", "no object matches 'NoSuchObject'"},
         {"tap NoSuchButton", "no active object matches 'NoSuchButton'"},
         {"store set Coin double 1", "store set needs the kind int, float or string"},
-        {"ad next maybe", "ad needs: ad ready yes|no or ad next full|close|error"},
+        {"ad next maybe", "ad needs: ad ready yes|no, ad next full|close|error, ad player yes|no or ad end full|close|error|dismissed"},
         {"screenshot shot.png", "screenshot needs a window (this run is headless)"},
     }};
     for (const auto& c : cases) {

@@ -39,14 +39,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs script with the test's seed, clock and data folder (none when dataDir is false),
+    // Runs script with the test's seed and clock (unless fixedStart_ is false), its data folder (none when dataDir is false),
     // extra flags after them, and environment assignments before the command.
     RunResult Run(const std::string& script, const std::string& extraFlags = "", bool dataDir = true,
                   const std::string& environment = "") {
         const fs::path file = dir_ / "script.sfs";
         std::ofstream(file) << script;
         const std::string command = environment + " " + std::string(SCOPEFORGE_BINARY) +
-                                    " --headless --seed 3 --clock 1798000000 --script " + file.string() +
+                                    " --headless" + (fixedStart_ ? " --seed 3 --clock 1798000000" : "") +
+                                    " --script " + file.string() +
                                     (dataDir ? " --data-dir " + (dir_ / "data").string() : std::string()) + " " +
                                     extraFlags + " >" + (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
         RunResult r;
@@ -58,6 +59,7 @@ protected:
     }
 
     fs::path dir_;
+    bool fixedStart_ = true;
 };
 
 }  // namespace automationtest
