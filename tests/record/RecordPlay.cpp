@@ -139,6 +139,37 @@ std::vector<Step> Drag(const std::string& a, const std::string& b) {
             Frames(20)};
 }
 
+// Taps away whatever the game put up over the merge board (a new weapon, an upgrade offer): done
+// once the merge panel is alone again.
+Step BackToTheBoard() {
+    auto pressedAt = std::make_shared<glm::vec2>();
+    auto held = std::make_shared<int>(-1);
+    return [pressedAt, held] {
+        if (*held >= 0) {
+            if (++*held == 3) {
+                PushButton(false, *pressedAt);
+            }
+            if (*held < 25) {
+                return false;
+            }
+            *held = -1;
+        }
+        const std::string panels = ScriptProbes::Panels();
+        if (panels == "MergePanel") {
+            return true;
+        }
+        const std::string top = panels.substr(panels.rfind(' ') + 1);
+        for (const char* button : {"closeBtn", "normalBtn", "getBtn"}) {
+            if (WindowPoint(top + "/" + button, *pressedAt)) {
+                PushButton(true, *pressedAt);
+                *held = 0;
+                break;
+            }
+        }
+        return false;
+    };
+}
+
 bool Shown(const std::string& target) {
     engine::GameObject* object = ScriptTargets::Resolve(target, true);
     return object != nullptr && object->ActiveInHierarchy();
@@ -149,11 +180,14 @@ std::vector<Step> Plan() {
     auto add = [&plan](std::vector<Step> steps) { plan.insert(plan.end(), steps.begin(), steps.end()); };
     plan.push_back(Until([] { return engine::SceneManager::ActiveIndex() == 1 && Shown("quickBuyBtn"); }));
     plan.push_back(Frames(30));
+    plan.push_back(BackToTheBoard());
     for (int i = 0; i < 4; ++i) {
         add(Tap("quickBuyBtn"));
     }
     add(Drag("Cell0", "Cell1"));
+    plan.push_back(BackToTheBoard());
     add(Tap("multiEarnBtn"));
+    plan.push_back(Frames(30));  // the panel's opening animation
     add(Tap("MultiSpeedPanel/videoBtn"));
     // The video plays its five seconds, then the player closes it and collects.
     plan.push_back(Until([] {
@@ -164,6 +198,7 @@ std::vector<Step> Plan() {
     add(Tap("AdOverlay/closeBtn"));
     plan.push_back(Frames(20));
     add(Tap("MultiSpeedPanel/closeBtn"));
+    plan.push_back(BackToTheBoard());
     // A press that the lost focus of the window cancels.
     auto at = std::make_shared<glm::vec2>();
     plan.push_back(Until([at] {
