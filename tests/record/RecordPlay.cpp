@@ -1,10 +1,14 @@
 // Plays a short real game in a window (SDL's offscreen driver) with --record, the way a player
 // would: every input is a synthetic SDL mouse or window event pushed into the event queue and
-// read by the game's own event pump, and frames run at real, uneven time. The moves: quick buys,
-// a drag between two cells, a rewarded video watched to the end and closed on its overlay, a
-// press cancelled by a lost focus, a stall of the game (so the wall clock jumps), then quit.
+// read by the game's own event pump, and frames run at real, uneven time. Two games:
+// - merge: quick buys, a drag between two cells, a rewarded video watched to the end and closed
+//   on its overlay, a press cancelled by a lost focus, a stall of the game (so the wall clock
+//   jumps), then quit;
+// - mission: from the board through the story and the briefing into the current mission, a wait
+//   until the enemy stands still, a press on his head, a held aim that breathes, a nudge, the
+//   shot once the crosshair is on him, a while of what follows, then quit.
 //
-//     record_play DATA_DIR RECORDING [FLAG...]
+//     record_play merge|mission DATA_DIR RECORDING [FLAG...]
 #include <SDL.h>
 
 #include <chrono>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "app/GameApp.h"
 #include "app/MissionProbes.h"
@@ -24,6 +29,7 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/ads/AdOverlay.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -175,7 +181,91 @@ bool Shown(const std::string& target) {
     return object != nullptr && object->ActiveInHierarchy();
 }
 
-std::vector<Step> Plan() {
+// Taps through the briefing and the story until the mission is being played.
+Step IntoTheMission() {
+    auto pressedAt = std::make_shared<glm::vec2>();
+    auto held = std::make_shared<int>(-1);
+    return [pressedAt, held] {
+        if (*held >= 0) {
+            if (++*held == 3) {
+                PushButton(false, *pressedAt);
+            }
+            if (*held < 30) {
+                return false;
+            }
+            *held = -1;
+        }
+        const std::string mission = MissionProbes::Mission();
+        if (mission.size() > 8 && mission.compare(mission.size() - 8, 8, " playing") == 0) {
+            return true;
+        }
+        const std::string panels = ScriptProbes::Panels();
+        const std::string top = panels.substr(panels.rfind(' ') + 1);
+        // The story goes on a line per tap until its button offers the job.
+        if ((top == "InforPanel" && WindowPoint("InforPanel/startBtn", *pressedAt)) ||
+            (top == "PlotPanel" && (WindowPoint("PlotButtonUi", *pressedAt) || WindowPoint("PlotPanel", *pressedAt)))) {
+            PushButton(true, *pressedAt);
+            *held = 0;
+        }
+        return false;
+    };
+}
+
+std::vector<Step> MissionPlan() {
+    std::vector<Step> plan;
+    auto add = [&plan](std::vector<Step> steps) { plan.insert(plan.end(), steps.begin(), steps.end()); };
+    plan.push_back(Until([] { return engine::SceneManager::ActiveIndex() == 1 && Shown("MergePanel/startBtn"); }));
+    plan.push_back(Frames(30));
+    add(Tap("MergePanel/startBtn"));
+    plan.push_back(IntoTheMission());
+    // The enemy walks to the bakery's door first; the player waits until he stands there.
+    auto last = std::make_shared<glm::vec3>(0.0f);
+    auto still = std::make_shared<int>(0);
+    plan.push_back([last, still] {
+        engine::GameObject* enemy = ScriptTargets::Resolve("Enemy1", true);
+        if (enemy == nullptr) {
+            return false;
+        }
+        const glm::vec3 now = enemy->GetTransform()->Position();
+        *still = now == *last ? *still + 1 : 0;
+        *last = now;
+        return *still >= 20;
+    });
+    // The scope opens on the head; the player holds (the aim breathes), nudges the aim and fires
+    // when the crosshair is on him (or gives up after two seconds and fires anyway).
+    auto at = std::make_shared<glm::vec2>();
+    plan.push_back(Until([at] {
+        if (!WindowPoint("Enemy1/Hips/Spine/Neck/Head", *at)) {
+            return false;
+        }
+        PushButton(true, *at);
+        return true;
+    }));
+    plan.push_back(Frames(30));
+    auto drift = std::make_shared<int>(0);
+    plan.push_back([at, drift] {
+        PushMotion(*at + glm::vec2(static_cast<float>(++*drift % 2), 0.0f));
+        return *drift == 4;
+    });
+    auto waited = std::make_shared<int>(0);
+    plan.push_back([at, waited] {
+        engine::GameObject* enemy = ScriptTargets::Resolve("Enemy1", true);
+        if ((enemy != nullptr && MissionProbes::AimHolds(enemy)) || ++*waited > 120) {
+            PushButton(false, *at);
+            return true;
+        }
+        return false;
+    });
+    plan.push_back(Frames(150));
+    plan.push_back([] {
+        PushQuit();
+        return true;
+    });
+    plan.push_back([] { return false; });
+    return plan;
+}
+
+std::vector<Step> MergePlan() {
     std::vector<Step> plan;
     auto add = [&plan](std::vector<Step> steps) { plan.insert(plan.end(), steps.begin(), steps.end()); };
     plan.push_back(Until([] { return engine::SceneManager::ActiveIndex() == 1 && Shown("quickBuyBtn"); }));
@@ -238,12 +328,13 @@ std::vector<Step> Plan() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: record_play DATA_DIR RECORDING [FLAG...]\n");
+    const std::string game = argc > 1 ? argv[1] : "";
+    if (argc < 4 || (game != "merge" && game != "mission")) {
+        std::fprintf(stderr, "usage: record_play merge|mission DATA_DIR RECORDING [FLAG...]\n");
         return 2;
     }
-    std::vector<std::string> args = {"scopeforge", "--data-dir", argv[1], "--record", argv[2], "--screen", "540x960"};
-    for (int i = 3; i < argc; ++i) {
+    std::vector<std::string> args = {"scopeforge", "--data-dir", argv[2], "--record", argv[3], "--screen", "540x960"};
+    for (int i = 4; i < argc; ++i) {
         args.emplace_back(argv[i]);
     }
     std::vector<char*> argvOut;
@@ -251,7 +342,7 @@ int main(int argc, char** argv) {
         argvOut.push_back(a.data());
     }
 
-    const std::vector<Step> plan = Plan();
+    const std::vector<Step> plan = game == "merge" ? MergePlan() : MissionPlan();
     size_t current = 0;
     int frames = 0;
     int stepFrames = 0;

@@ -4,17 +4,21 @@
 # checks that it ends with the recorded digest (the recording's own last line) and that the save
 # each run leaves behind is the same.
 #
-#   record_replay.sh SCOPEFORGE RECORD_PLAY WORK_DIR
+#   record_replay.sh SCOPEFORGE RECORD_PLAY WORK_DIR merge|mission
 set -u
 binary=$1
 player=$2
 work=$3
+game=$4
 rm -rf "$work" && mkdir -p "$work"
 fail() { echo "record_replay: $*" >&2; exit 1; }
 
-# A player some way into the game: tutorial done, coins to spend, weapons on the board.
+# A player some way into the game: tutorial done, coins to spend, weapons on the board, the
+# first mission up next (at the quality the game picks, so the mission renders below the
+# screen's size).
 cat > "$work/setup.sfs" <<'SETUP'
 store set StageLevel int 5
+store set CurrentStageLevel int 1
 store set MergeTutorComplete string True
 store set Coin string 500000
 store set CurrentMaxItemLevel int 6
@@ -28,12 +32,16 @@ SETUP
 before=$("$binary" --export-save "$work/before.json" --data-dir "$work/played" | sed -n 's/^digest = //p')
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY=
-"$player" "$work/played" "$work/game.sfs" 2>"$work/play.err" || { cat "$work/play.err" >&2; fail "the recorded game failed"; }
+"$player" "$game" "$work/played" "$work/game.sfs" 2>"$work/play.err" || { cat "$work/play.err" >&2; fail "the recorded game failed"; }
 unset SDL_VIDEODRIVER
 
 recording="$work/game.sfs"
-for line in '^seed [0-9]' '^clock [0-9]' '^screen 540x960$' '^save$' '^save Coin string ' '^ad player yes$' \
-            '^pointer down ' '^pointer up ' '^pointer cancel$' '^ad end full$' '^clock +' '^expect digest = '; do
+expected=('^seed [0-9]' '^clock [0-9]' '^screen 540x960$' '^save$' '^save Coin string ' '^ad player yes$'
+          '^pointer down ' '^pointer up ' '^expect digest = ')
+if [ "$game" = merge ]; then
+  expected+=('^pointer cancel$' '^ad end full$' '^clock +')
+fi
+for line in "${expected[@]}"; do
   grep -q "$line" "$recording" || fail "the recording has no line matching '$line'"
 done
 durations=$(sed -n 's/^frame \([^ ]*\).*/\1/p' "$recording" | sort -u | wc -l)
