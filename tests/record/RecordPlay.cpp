@@ -145,47 +145,11 @@ std::vector<Step> Drag(const std::string& a, const std::string& b) {
             Frames(20)};
 }
 
-// Taps away whatever the game put up over the merge board (a new weapon, an upgrade offer): done
-// once the merge panel is alone again.
-Step BackToTheBoard() {
+// Taps, one tap at a time with a pause after each, wherever `where` finds a point, until `done`.
+Step TapUntil(std::function<bool()> done, std::function<bool(glm::vec2&)> where) {
     auto pressedAt = std::make_shared<glm::vec2>();
     auto held = std::make_shared<int>(-1);
-    return [pressedAt, held] {
-        if (*held >= 0) {
-            if (++*held == 3) {
-                PushButton(false, *pressedAt);
-            }
-            if (*held < 25) {
-                return false;
-            }
-            *held = -1;
-        }
-        const std::string panels = ScriptProbes::Panels();
-        if (panels == "MergePanel") {
-            return true;
-        }
-        const std::string top = panels.substr(panels.rfind(' ') + 1);
-        for (const char* button : {"closeBtn", "normalBtn", "getBtn"}) {
-            if (WindowPoint(top + "/" + button, *pressedAt)) {
-                PushButton(true, *pressedAt);
-                *held = 0;
-                break;
-            }
-        }
-        return false;
-    };
-}
-
-bool Shown(const std::string& target) {
-    engine::GameObject* object = ScriptTargets::Resolve(target, true);
-    return object != nullptr && object->ActiveInHierarchy();
-}
-
-// Taps through the briefing and the story until the mission is being played.
-Step IntoTheMission() {
-    auto pressedAt = std::make_shared<glm::vec2>();
-    auto held = std::make_shared<int>(-1);
-    return [pressedAt, held] {
+    return [done = std::move(done), where = std::move(where), pressedAt, held] {
         if (*held >= 0) {
             if (++*held == 3) {
                 PushButton(false, *pressedAt);
@@ -195,20 +159,55 @@ Step IntoTheMission() {
             }
             *held = -1;
         }
-        const std::string mission = MissionProbes::Mission();
-        if (mission.size() > 8 && mission.compare(mission.size() - 8, 8, " playing") == 0) {
+        if (done()) {
             return true;
         }
-        const std::string panels = ScriptProbes::Panels();
-        const std::string top = panels.substr(panels.rfind(' ') + 1);
-        // The story goes on a line per tap until its button offers the job.
-        if ((top == "InforPanel" && WindowPoint("InforPanel/startBtn", *pressedAt)) ||
-            (top == "PlotPanel" && (WindowPoint("PlotButtonUi", *pressedAt) || WindowPoint("PlotPanel", *pressedAt)))) {
+        if (where(*pressedAt)) {
             PushButton(true, *pressedAt);
             *held = 0;
         }
         return false;
     };
+}
+
+// The panel on top of the stack, by type name.
+std::string TopPanel() {
+    const std::string panels = ScriptProbes::Panels();
+    return panels.substr(panels.rfind(' ') + 1);
+}
+
+// Taps away whatever the game put up over the merge board (a new weapon, an upgrade offer): done
+// once the merge panel is alone again.
+Step BackToTheBoard() {
+    return TapUntil([] { return ScriptProbes::Panels() == "MergePanel"; },
+                    [](glm::vec2& at) {
+                        for (const char* button : {"closeBtn", "normalBtn", "getBtn"}) {
+                            if (WindowPoint(TopPanel() + "/" + button, at)) {
+                                return true;
+                            }
+                        }
+                        return false;
+                    });
+}
+
+bool Shown(const std::string& target) {
+    engine::GameObject* object = ScriptTargets::Resolve(target, true);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+// Taps through the story and the briefing until the mission is being played.
+Step IntoTheMission() {
+    return TapUntil(
+        [] {
+            const std::string mission = MissionProbes::Mission();
+            return mission.size() > 8 && mission.compare(mission.size() - 8, 8, " playing") == 0;
+        },
+        [](glm::vec2& at) {
+            // The story goes on a line per tap until its button offers the job.
+            const std::string top = TopPanel();
+            return (top == "InforPanel" && WindowPoint("InforPanel/startBtn", at)) ||
+                   (top == "PlotPanel" && (WindowPoint("PlotButtonUi", at) || WindowPoint("PlotPanel", at)));
+        });
 }
 
 std::vector<Step> MissionPlan() {
