@@ -95,7 +95,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteVector(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
@@ -229,7 +229,7 @@ bool PhysicsWorld::SyncOne(const Collider& collider) {
 }
 
 bool PhysicsWorld::ValidRay(const Ray& ray, float maxDistance) {
-    if (!Finite(ray.origin) || !Finite(ray.direction) || !(maxDistance > 0.0f)) {
+    if (!FiniteVector(ray.origin) || !FiniteVector(ray.direction) || !(maxDistance > 0.0f)) {
         return false;
     }
     return glm::dot(ray.direction, ray.direction) > 1e-20f;

@@ -143,7 +143,7 @@ Camera* Camera::Main() {
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Camera>("Camera", [](auto& t) {
+const bool cameraRegistered = ComponentRegistry::Register<Camera>("Camera", [](auto& t) {
     t.Setter("fieldOfView", &Camera::SetFieldOfView)
         .Setter("backgroundColor", &Camera::SetBackgroundColor)
         .Setter("orthographic", &Camera::SetOrthographic)

@@ -136,7 +136,7 @@ bool EnumFromName(const std::string& name, ScreenMatchMode& out) {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<Canvas>("Canvas", [](auto& t) {
+const bool canvasRegistered = ComponentRegistry::Register<Canvas>("Canvas", [](auto& t) {
     t.Setter("referenceResolution", &Canvas::SetReferenceResolution)
         .Setter("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight)
         .Setter("screenMatchMode", &Canvas::SetMatchMode);
