@@ -10,26 +10,12 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 namespace {
-
-// Lets a broadphase pair exist only where a trigger is involved and the two colliders sit on
-// different objects: pairs are what the contact step checks, and nothing else needs them.
-struct TriggerPairFilter : public btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-        if (a->getUserIndex() == 0 && b->getUserIndex() == 0) {
-            return false;
-        }
-        return ColliderBody::OwnerOf(a)->GetGameObject() != ColliderBody::OwnerOf(b)->GetGameObject();
-    }
-};
 
 // One collider met by a ray: the broadphase's candidates after the exact test.
 struct Candidate {
@@ -100,6 +86,19 @@ bool FiniteVector(const glm::vec3& v) { return std::isfinite(v.x) && std::isfini
 }  // namespace
 
 struct PhysicsWorld::Bullet {
+    // Lets a broadphase pair exist only where a trigger is involved and the two colliders sit on
+    // different objects: pairs are what the contact step checks, and nothing else needs them.
+    struct TriggerPairFilter : public btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+            const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+            if (a->getUserIndex() == 0 && b->getUserIndex() == 0) {
+                return false;
+            }
+            return ColliderBody::OwnerOf(a)->GetGameObject() != ColliderBody::OwnerOf(b)->GetGameObject();
+        }
+    };
+
     Bullet() : configuration(SmallPools()), dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // New pairs are looked for when the contact step asks (computeOverlappingPairs), not

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

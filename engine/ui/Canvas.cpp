@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 #include "engine/ui/ComponentKind.h"
 #include "engine/ui/RectTransform.h"
 

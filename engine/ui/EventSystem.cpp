@@ -5,7 +5,6 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/input/Input.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
