@@ -5,6 +5,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A new build folder is generated for Ninja where it is installed (it starts the next compile as
+# soon as its inputs are ready, where make waits for whole libraries); a folder configured
+# before keeps its generator. CMAKE_GENERATOR in the environment chooses another.
+GENERATOR = CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null && echo Ninja || echo 'Unix Makefiles')}"
 
 .PHONY: play test test-arm64 package build deps bench clean
 
@@ -12,7 +16,7 @@ deps:
 	bash tools/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	$(GENERATOR) cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 play: build

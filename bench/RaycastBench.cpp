@@ -16,14 +16,14 @@
 
 namespace {
 
-struct Stage {
+struct ColliderStreet {
     std::vector<engine::Transform*> walkers;
     std::vector<engine::Transform*> heads;
 };
 
 // 400 buildings and props on a grid, 10 trigger volumes and 10 people of 3 colliders each.
-Stage BuildStage() {
-    Stage stage;
+ColliderStreet BuildColliderStreet() {
+    ColliderStreet stage;
     engine::GameObject* street = engine::GameObject::Create("Street");
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 20; ++column) {
@@ -62,7 +62,7 @@ engine::Ray Shot(int frame) {
 }
 
 // The people's motion in one frame: each steps and turns the head.
-void MovePeople(Stage& stage, int frame) {
+void MovePeople(ColliderStreet& stage, int frame) {
     for (size_t i = 0; i < stage.walkers.size(); ++i) {
         const float step = 0.03f * static_cast<float>(frame % 60);
         stage.walkers[i]->SetPosition({-18.0f + 4.0f * static_cast<float>(i) + step, 0.0f, 6.0f});
@@ -72,7 +72,7 @@ void MovePeople(Stage& stage, int frame) {
 
 // A frame of play: every person steps and turns the head, then the first ray of the frame.
 void BM_RaycastMovingStage(benchmark::State& state) {
-    Stage stage = BuildStage();
+    ColliderStreet stage = BuildColliderStreet();
     engine::RaycastHit hit;
     int frame = 0;
     for (auto _ : state) {
@@ -86,7 +86,7 @@ BENCHMARK(BM_RaycastMovingStage);
 
 // The same motion without the ray: what the moving case pays before the ray cast begins.
 void BM_StageMotionAlone(benchmark::State& state) {
-    Stage stage = BuildStage();
+    ColliderStreet stage = BuildColliderStreet();
     engine::RaycastHit hit;
     engine::Physics::Raycast(Shot(0), hit, 200.0f);
     int frame = 0;
@@ -100,7 +100,7 @@ BENCHMARK(BM_StageMotionAlone);
 
 // Another ray in the same frame: nothing moved since the last one.
 void BM_RaycastStillStage(benchmark::State& state) {
-    BuildStage();
+    BuildColliderStreet();
     engine::RaycastHit hit;
     int frame = 0;
     for (auto _ : state) {

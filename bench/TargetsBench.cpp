@@ -60,7 +60,7 @@ MoveActionProperty Leg(ArriveJudge judge, float point, float speed, float wait) 
 
 // Twelve targets: six patrols, two walks there and back by tweens, two shakers, a sitter and
 // an idler, with a bystander's fright on every player shot.
-void BuildStage() {
+void BuildTargetsStage() {
     for (int i = 0; i < 12; ++i) {
         const glm::vec3 at(static_cast<float>(i % 4) * 6.0f, 0.0f, static_cast<float>(i / 4) * 5.0f);
         HumanTarget* person = i % 3 == 2 ? static_cast<HumanTarget*>(MakePerson<OrdinaryTarget>("Person", at))
@@ -102,7 +102,7 @@ void BuildStage() {
 void BM_MissionTargetsFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     const int tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
-    BuildStage();
+    BuildTargetsStage();
     engine::FrameLoop::RunFrame(1.0 / 30.0);
     EventCenter::Broadcast(GameEventType::StageCameraTweenComplete);
     for (int i = 0; i < 60; ++i) {
@@ -124,7 +124,7 @@ BENCHMARK(BM_MissionTargetsFrame)->Unit(benchmark::kMicrosecond);
 void BM_TargetsUpdateOnly(benchmark::State& state) {
     engine::Log::SetEcho(false);
     const int tweenHook = engine::FrameLoop::AddHook(engine::FramePhase::Tweens, [] { engine::TweenManager::Update(); });
-    BuildStage();
+    BuildTargetsStage();
     engine::FrameLoop::RunFrame(1.0 / 30.0);
     EventCenter::Broadcast(GameEventType::StageCameraTweenComplete);
     engine::FrameLoop::RunFrame(1.0 / 30.0);

@@ -10,7 +10,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libgles-dev libegl-dev libgl1-mesa-dri libstb-dev
   libsqlite3-dev nlohmann-json3-dev libglm-dev libtweeny-dev libbullet-dev libcli11-dev

@@ -40,6 +40,10 @@ if ! timeout 60 qemu-aarch64-static -L / "$probe"; then
 fi
 
 set -e
+# Ninja where it is installed (as the native build), unless CMAKE_GENERATOR names another.
+if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
+  export CMAKE_GENERATOR=Ninja
+fi
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64.cmake -DSCOPEFORGE_BENCH=OFF $flags
 cmake --build "$build" -j "$jobs"

@@ -81,7 +81,7 @@ void ReadParameters(Animator& a, const nlohmann::json& j, LoadContext& ctx, cons
     });
 }
 
-const bool registered = ComponentRegistry::Register<Animator>("Animator", [](auto& t) {
+const bool animatorRegistered = ComponentRegistry::Register<Animator>("Animator", [](auto& t) {
     t.Custom("controller", ReadController).Custom("parameters", ReadParameters).Setter("rigScale", &Animator::SetRigScale);
 });
 

@@ -24,8 +24,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/JointPose.h"
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 
 namespace engine {
 

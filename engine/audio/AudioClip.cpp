@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
+std::map<std::string, std::shared_ptr<AudioClip>>& LoadedClips() {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
     return cache;
 }
@@ -106,7 +106,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
     }
     const std::filesystem::path file = Resources::Resolve(resourcePath, ".wav");
     const std::string key = file.lexically_normal().string();
-    auto& cache = Cache();
+    auto& cache = LoadedClips();
     if (const auto it = cache.find(key); it != cache.end()) {
         return it->second;
     }
@@ -115,6 +115,6 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() { LoadedClips().clear(); }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/time/Time.h"
 
 namespace engine {

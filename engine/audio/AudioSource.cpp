@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-const bool registered = ComponentRegistry::Register<AudioSource>("AudioSource", [](auto& type) {
+const bool audioSourceRegistered = ComponentRegistry::Register<AudioSource>("AudioSource", [](auto& type) {
     type.Setter("clip", &AudioSource::SetClip);
     type.Setter("loop", &AudioSource::SetLoop);
     type.Setter("volume", &AudioSource::SetVolume);

@@ -14,7 +14,7 @@ ColliderShape BoxCollider::WorldShape(const glm::vec3& lossyScale) const {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<BoxCollider>("BoxCollider", [](auto& t) {
+const bool boxColliderRegistered = ComponentRegistry::Register<BoxCollider>("BoxCollider", [](auto& t) {
     t.Setter("center", &BoxCollider::SetCenter)
         .Setter("size", &BoxCollider::SetSize)
         .Setter("isTrigger", &BoxCollider::SetIsTrigger);

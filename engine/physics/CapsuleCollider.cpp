@@ -20,7 +20,7 @@ ColliderShape CapsuleCollider::WorldShape(const glm::vec3& lossyScale) const {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider", [](auto& t) {
+const bool capsuleColliderRegistered = ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider", [](auto& t) {
     t.Setter("center", &CapsuleCollider::SetCenter)
         .Setter("radius", &CapsuleCollider::SetRadius)
         .Setter("height", &CapsuleCollider::SetHeight)

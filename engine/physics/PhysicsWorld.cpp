@@ -10,26 +10,12 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 namespace {
-
-// Lets a broadphase pair exist only where a trigger is involved and the two colliders sit on
-// different objects: pairs are what the contact step checks, and nothing else needs them.
-struct TriggerPairFilter : public btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-        if (a->getUserIndex() == 0 && b->getUserIndex() == 0) {
-            return false;
-        }
-        return ColliderBody::OwnerOf(a)->GetGameObject() != ColliderBody::OwnerOf(b)->GetGameObject();
-    }
-};
 
 // One collider met by a ray: the broadphase's candidates after the exact test.
 struct Candidate {
@@ -95,11 +81,24 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteVector(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
 struct PhysicsWorld::Bullet {
+    // Lets a broadphase pair exist only where a trigger is involved and the two colliders sit on
+    // different objects: pairs are what the contact step checks, and nothing else needs them.
+    struct TriggerPairFilter : public btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+            const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+            if (a->getUserIndex() == 0 && b->getUserIndex() == 0) {
+                return false;
+            }
+            return ColliderBody::OwnerOf(a)->GetGameObject() != ColliderBody::OwnerOf(b)->GetGameObject();
+        }
+    };
+
     Bullet() : configuration(SmallPools()), dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // New pairs are looked for when the contact step asks (computeOverlappingPairs), not
@@ -229,7 +228,7 @@ bool PhysicsWorld::SyncOne(const Collider& collider) {
 }
 
 bool PhysicsWorld::ValidRay(const Ray& ray, float maxDistance) {
-    if (!Finite(ray.origin) || !Finite(ray.direction) || !(maxDistance > 0.0f)) {
+    if (!FiniteVector(ray.origin) || !FiniteVector(ray.direction) || !(maxDistance > 0.0f)) {
         return false;
     }
     return glm::dot(ray.direction, ray.direction) > 1e-20f;

@@ -4,7 +4,7 @@
 // hit kept across frames reads as none once its collider is gone.
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@ ColliderShape SphereCollider::WorldShape(const glm::vec3& lossyScale) const {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<SphereCollider>("SphereCollider", [](auto& t) {
+const bool sphereColliderRegistered = ComponentRegistry::Register<SphereCollider>("SphereCollider", [](auto& t) {
     t.Setter("center", &SphereCollider::SetCenter)
         .Setter("radius", &SphereCollider::SetRadius)
         .Setter("isTrigger", &SphereCollider::SetIsTrigger);

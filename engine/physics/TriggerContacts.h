@@ -9,7 +9,7 @@
 // again and still overlaps, it enters anew.
 #include <vector>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/Screen.h"
 #include "engine/resources/DataAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -7,10 +7,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
 

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -143,7 +143,7 @@ Camera* Camera::Main() {
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Camera>("Camera", [](auto& t) {
+const bool cameraRegistered = ComponentRegistry::Register<Camera>("Camera", [](auto& t) {
     t.Setter("fieldOfView", &Camera::SetFieldOfView)
         .Setter("backgroundColor", &Camera::SetBackgroundColor)
         .Setter("orthographic", &Camera::SetOrthographic)

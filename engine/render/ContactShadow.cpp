@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-const bool registered = ComponentRegistry::Register<ContactShadow>("ContactShadow", [](auto& t) {
+const bool contactShadowRegistered = ComponentRegistry::Register<ContactShadow>("ContactShadow", [](auto& t) {
     t.Setter("size", &ContactShadow::SetSize)
         .Setter("strength", &ContactShadow::SetStrength)
         .Setter("groundHeight", &ContactShadow::SetGroundHeight);

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 300 es
+const char* kShadowVertex = R"(#version 300 es
 precision highp float;
 in vec3 a_position;
 in vec3 a_normal;    // x: darkness
@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+const char* kShadowFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in float v_strength;
@@ -50,7 +50,7 @@ void main() {
 // Lifted above the ground so the disc never fights with it for depth.
 constexpr float kLift = 0.015f;
 constexpr size_t kMaxDiscs = 4096;
-constexpr int kFloatsPerVertex = 8;
+constexpr int kShadowFloatsPerVertex = 8;
 
 }  // namespace
 
@@ -95,7 +95,7 @@ bool ContactShadowPass::Place(const ContactShadow& shadow, const Frustum& view, 
 
 void ContactShadowPass::Build() {
     built_ = true;
-    program_ = std::make_unique<GlProgram>(kVertex, kFragment);
+    program_ = std::make_unique<GlProgram>(kShadowVertex, kShadowFragment);
     if (!program_->Ok()) {
         Log::Write("contact shadow shader does not build: " + program_->Problem());
     }
@@ -116,7 +116,7 @@ int ContactShadowPass::Draw(const std::vector<Disc>& discs, const View& view) {
     }
     const size_t count = std::min(discs.size(), kMaxDiscs);
     vertices_.clear();
-    vertices_.reserve(count * 4 * kFloatsPerVertex);
+    vertices_.reserve(count * 4 * kShadowFloatsPerVertex);
     static constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (size_t i = 0; i < count; ++i) {
         const Disc& d = discs[i];
@@ -141,9 +141,9 @@ int ContactShadowPass::Draw(const std::vector<Disc>& discs, const View& view) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
                      indices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * 4 * kFloatsPerVertex * sizeof(float)), nullptr,
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * 4 * kShadowFloatsPerVertex * sizeof(float)), nullptr,
                      GL_DYNAMIC_DRAW);
-        const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
+        const auto stride = static_cast<GLsizei>(kShadowFloatsPerVertex * sizeof(float));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);

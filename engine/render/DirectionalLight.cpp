@@ -8,7 +8,7 @@ namespace engine {
 glm::vec3 DirectionalLight::Direction() const { return GetTransform()->Forward(); }
 
 namespace {
-const bool registered = ComponentRegistry::Register<DirectionalLight>("DirectionalLight", [](auto& t) {
+const bool directionalLightRegistered = ComponentRegistry::Register<DirectionalLight>("DirectionalLight", [](auto& t) {
     t.Setter("color", &DirectionalLight::SetColor).Setter("intensity", &DirectionalLight::SetIntensity);
 });
 }  // namespace

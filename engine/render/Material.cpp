@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-std::map<std::string, std::shared_ptr<Material>>& Cache() {
+std::map<std::string, std::shared_ptr<Material>>& LoadedMaterials() {
     static std::map<std::string, std::shared_ptr<Material>> cache;
     return cache;
 }
@@ -102,7 +102,7 @@ void Material::ReadJson(const nlohmann::json& json, LoadContext& ctx, const std:
 }
 
 std::shared_ptr<Material> Material::Load(const std::string& resourcePath) {
-    auto& cache = Cache();
+    auto& cache = LoadedMaterials();
     if (auto it = cache.find(resourcePath); it != cache.end()) {
         return it->second;
     }
@@ -116,7 +116,7 @@ std::shared_ptr<Material> Material::Load(const std::string& resourcePath) {
     return material;
 }
 
-void Material::ClearCache() { Cache().clear(); }
+void Material::ClearCache() { LoadedMaterials().clear(); }
 
 void FieldCodec<std::shared_ptr<Material>>::Read(const nlohmann::json& j, std::shared_ptr<Material>& out,
                                                  LoadContext& ctx, const std::string& field) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<MeshFilter>(
+const bool meshFilterRegistered = ComponentRegistry::Register<MeshFilter>(
     "MeshFilter", [](auto& t) { t.Setter("mesh", &MeshFilter::SetPrimitive); });
 }  // namespace
 }  // namespace engine

@@ -50,7 +50,7 @@ void MeshRenderer::OnEnable() {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](auto& t) {
+const bool meshRendererRegistered = ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](auto& t) {
     t.Setter("mesh", &MeshRenderer::SetPrimitive)
         .Setter("color", &MeshRenderer::SetColorField)
         .Setter("emission", &MeshRenderer::SetEmissionField)

@@ -17,10 +17,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kFloatsPerVertex = 9;  // position 3, uv 2, premultiplied colour 4
+constexpr int kParticleFloatsPerVertex = 9;  // position 3, uv 2, premultiplied colour 4
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
-const char* kVertex = R"(#version 300 es
+const char* kParticleVertex = R"(#version 300 es
 precision highp float;
 in vec3 a_position;
 in vec2 a_uv;
@@ -40,7 +40,7 @@ void main() {
 // The sprite, or without one a soft round dot, times the particle's premultiplied colour.
 // Fog hides alpha particles in the fog colour and fades additive ones out; additive ones
 // write no alpha, so the shared blend adds them.
-const char* kFragment = R"(#version 300 es
+const char* kParticleFragment = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
@@ -81,7 +81,7 @@ struct SystemDraw {
 }  // namespace
 
 ParticlePass::ParticlePass(TextureCache& textures) : textures_(textures) {
-    program_ = std::make_unique<GlProgram>(kVertex, kFragment);
+    program_ = std::make_unique<GlProgram>(kParticleVertex, kParticleFragment);
     if (!program_->Ok()) {
         Log::Write("particle shader does not build: " + program_->Problem());
     }
@@ -99,7 +99,7 @@ ParticlePass::ParticlePass(TextureCache& textures) : textures_(textures) {
     glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
+    const auto stride = static_cast<GLsizei>(kParticleFloatsPerVertex * sizeof(float));
     glEnableVertexAttribArray(GlProgram::kPosition);
     glVertexAttribPointer(GlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(GlProgram::kUv);

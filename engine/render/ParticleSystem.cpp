@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPiF = 3.14159265358979f;
 constexpr float kGravity = 9.81f;
 
 // Systems made so far: each one's generator starts from its own number, so a run makes the
@@ -83,7 +83,7 @@ float ReadKeyTime(const nlohmann::json& key, float previous, LoadContext& ctx, c
     return t;
 }
 
-const bool registered = ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](auto& type) {
+const bool particleSystemRegistered = ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](auto& type) {
     using PS = ParticleSystem;
     type.Field("playOnAwake", &PS::playOnAwake)
         .Field("looping", &PS::looping)
@@ -373,19 +373,19 @@ void ParticleSystem::Emit(float late, float at) {
     glm::vec3 direction(0.0f, 0.0f, 1.0f);
     glm::vec3 position(0.0f);
     if (shape == Shape::Cone) {
-        const float cosMax = std::cos(std::min(angle, 180.0f) * kPi / 180.0f);
+        const float cosMax = std::cos(std::min(angle, 180.0f) * kPiF / 180.0f);
         const float cosTheta = 1.0f - Random01() * (1.0f - cosMax);
         const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-        const float phi = 2.0f * kPi * Random01();
+        const float phi = 2.0f * kPiF * Random01();
         direction = {sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta};
         if (radius > 0.0f) {
             const float r = radius * std::sqrt(Random01());
-            const float a = 2.0f * kPi * Random01();
+            const float a = 2.0f * kPiF * Random01();
             position = {r * std::cos(a), r * std::sin(a), 0.0f};
         }
     } else {
         const float z = 2.0f * Random01() - 1.0f;
-        const float phi = 2.0f * kPi * Random01();
+        const float phi = 2.0f * kPiF * Random01();
         const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
         direction = {ring * std::cos(phi), ring * std::sin(phi), z};
         if (radius > 0.0f) {

@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-const bool registered = ComponentRegistry::Register<PointLight>("PointLight", [](auto& t) {
+const bool pointLightRegistered = ComponentRegistry::Register<PointLight>("PointLight", [](auto& t) {
     t.Setter("color", &PointLight::SetColor)
         .Setter("intensity", &PointLight::SetIntensity)
         .Setter("range", &PointLight::SetRange)

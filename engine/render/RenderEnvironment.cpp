@@ -13,7 +13,7 @@ Color RenderEnvironment::NightAmbientGround() const {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<RenderEnvironment>("RenderEnvironment", [](auto& t) {
+const bool renderEnvironmentRegistered = ComponentRegistry::Register<RenderEnvironment>("RenderEnvironment", [](auto& t) {
     t.Setter("ambient", &RenderEnvironment::SetAmbient)
         .Setter("ambientGround", &RenderEnvironment::SetAmbientGround)
         .Setter("nightAmbient", &RenderEnvironment::SetNightAmbient)

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-void Walk(GameObject* object, RenderList& list, Camera*& firstCamera, bool insideCanvas) {
+void WalkTree(GameObject* object, RenderList& list, Camera*& firstCamera, bool insideCanvas) {
     if (!object->ActiveSelf() || object->IsDestroying()) {
         return;
     }
@@ -56,7 +56,7 @@ void Walk(GameObject* object, RenderList& list, Camera*& firstCamera, bool insid
         insideCanvas = true;
     }
     for (const auto& child : object->Children()) {
-        Walk(child.get(), list, firstCamera, insideCanvas);
+        WalkTree(child.get(), list, firstCamera, insideCanvas);
     }
 }
 }  // namespace
@@ -65,7 +65,7 @@ RenderList RenderList::Gather() {
     RenderList list;
     Camera* firstCamera = nullptr;
     World::Get().ForEachRoot([&](GameObject* root) {
-        Walk(root, list, firstCamera, false);
+        WalkTree(root, list, firstCamera, false);
         return true;
     });
     if (list.camera == nullptr) {

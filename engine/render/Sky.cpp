@@ -73,7 +73,7 @@ bool EnumFromName(const std::string& name, Sky::Mode& out) {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<Sky>("Sky", [](auto& t) {
+const bool skyRegistered = ComponentRegistry::Register<Sky>("Sky", [](auto& t) {
     t.Setter("mode", &Sky::SetMode)
         .Setter("zenith", &Sky::SetZenith)
         .Setter("horizon", &Sky::SetHorizon)

@@ -127,7 +127,7 @@ void StaticBatch::Build() {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<StaticBatch>(
+const bool staticBatchRegistered = ComponentRegistry::Register<StaticBatch>(
     "StaticBatch", [](auto& t) { t.Setter("cellSize", &StaticBatch::SetCellSize); });
 }  // namespace
 

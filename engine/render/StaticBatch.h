@@ -15,8 +15,8 @@
 // Template fields: "cellSize" (metres, default 40; 0 merges each material into one mesh).
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 
 namespace engine {
 

@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 // position 2, uv 2, local 2, premultiplied colour 4, params 3 (saturation, fill method, fill amount)
-constexpr int kFloatsPerVertex = 13;
+constexpr int kUiFloatsPerVertex = 13;
 
 int FillCode(FillMethod method) {
     switch (method) {
@@ -75,7 +75,7 @@ UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures) {
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
+    const auto stride = static_cast<GLsizei>(kUiFloatsPerVertex * sizeof(float));
     auto attribute = [stride](GLuint slot, int size, int offset) {
         glEnableVertexAttribArray(slot);
         glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride,
@@ -302,8 +302,8 @@ void UiRenderer::AddPieces(const Graphic& graphic, const std::array<glm::vec3, 4
     item.key.texture = texture;
     item.key.canvas = static_cast<int>(canvases_.size()) - 1;
     item.key.clip = clip;
-    item.first = static_cast<std::uint32_t>(start / kFloatsPerVertex);
-    item.count = static_cast<std::uint32_t>((vertices_.size() - start) / kFloatsPerVertex);
+    item.first = static_cast<std::uint32_t>(start / kUiFloatsPerVertex);
+    item.count = static_cast<std::uint32_t>((vertices_.size() - start) / kUiFloatsPerVertex);
     // A pixel's worth of margin: a triangle edge may light the pixel its bounds end in.
     item.bounds = bounds + glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f);
     items_.push_back(item);
@@ -392,15 +392,15 @@ void UiRenderer::Flush() {
     size_t at = 0;
     for (int index : order_) {
         const Item& item = items_[static_cast<size_t>(index)];
-        std::memcpy(upload_.data() + at, vertices_.data() + static_cast<size_t>(item.first) * kFloatsPerVertex,
-                    static_cast<size_t>(item.count) * kFloatsPerVertex * sizeof(float));
-        const auto first = static_cast<GLint>(at / kFloatsPerVertex);
+        std::memcpy(upload_.data() + at, vertices_.data() + static_cast<size_t>(item.first) * kUiFloatsPerVertex,
+                    static_cast<size_t>(item.count) * kUiFloatsPerVertex * sizeof(float));
+        const auto first = static_cast<GLint>(at / kUiFloatsPerVertex);
         if (batching_ && !batches.empty() && *batches.back().key == item.key) {
             batches.back().count += static_cast<GLsizei>(item.count);
         } else {
             batches.push_back({&item.key, first, static_cast<GLsizei>(item.count)});
         }
-        at += static_cast<size_t>(item.count) * kFloatsPerVertex;
+        at += static_cast<size_t>(item.count) * kUiFloatsPerVertex;
     }
 
     glDisable(GL_DEPTH_TEST);

@@ -1,6 +1,5 @@
 #include "engine/render/Visibility.h"
 
-#include "engine/platform/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"

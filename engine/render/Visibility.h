@@ -6,7 +6,7 @@
 // OnBecameVisible, once. Only the main camera counts; a frame without one decides nothing.
 #include <vector>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

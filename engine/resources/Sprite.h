@@ -16,7 +16,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

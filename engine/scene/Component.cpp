@@ -41,7 +41,13 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && gameObject_->ActiveInHierarchy();
 }
 
-int Component::StartCoroutine(Routine routine) { return Scheduler::Start(this, std::move(routine)); }
+int Component::StartCoroutine(Routine routine) {
+    // An inactive object runs no routines: the routine is dropped without running.
+    if (gameObject_ == nullptr || !gameObject_->ActiveInHierarchy()) {
+        return 0;
+    }
+    return Scheduler::Start(this, std::move(routine));
+}
 
 void Component::StopCoroutine(int id) { Scheduler::Stop(id); }
 

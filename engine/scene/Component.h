@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
 namespace engine {

@@ -17,10 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/Handle.h"
 #include "engine/resources/DataAssets.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 #include "engine/scene/LoadContext.h"
 
 namespace engine {

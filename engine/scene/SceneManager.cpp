@@ -9,15 +9,15 @@
 namespace engine {
 
 namespace {
-struct State {
+struct SceneState {
     std::vector<std::string> names;
     int active = -1;
     int pendingIndex = -1;  // load at once at the end of the frame
     int asyncIndex = -1;
     std::shared_ptr<AsyncOperation> async;
 };
-State& S() {
-    static State s;
+SceneState& Scenes() {
+    static SceneState s;
     return s;
 }
 constexpr float kProgressSteps[] = {0.3f, 0.6f, 0.9f};
@@ -40,17 +40,17 @@ void SceneManager::LoadBuildSettings() {
     SetBuildList(std::move(names));
 }
 
-void SceneManager::SetBuildList(std::vector<std::string> names) { S().names = std::move(names); }
+void SceneManager::SetBuildList(std::vector<std::string> names) { Scenes().names = std::move(names); }
 
-int SceneManager::SceneCount() { return static_cast<int>(S().names.size()); }
+int SceneManager::SceneCount() { return static_cast<int>(Scenes().names.size()); }
 
 std::string SceneManager::SceneName(int index) {
-    return (index >= 0 && index < SceneCount()) ? S().names[static_cast<size_t>(index)] : std::string();
+    return (index >= 0 && index < SceneCount()) ? Scenes().names[static_cast<size_t>(index)] : std::string();
 }
 
-int SceneManager::ActiveIndex() { return S().active; }
+int SceneManager::ActiveIndex() { return Scenes().active; }
 
-std::string SceneManager::ActiveName() { return SceneName(S().active); }
+std::string SceneManager::ActiveName() { return SceneName(Scenes().active); }
 
 namespace {
 void CheckIndex(int index) {
@@ -62,36 +62,36 @@ void CheckIndex(int index) {
 
 void SceneManager::LoadScene(int index) {
     CheckIndex(index);
-    S().pendingIndex = index;
+    Scenes().pendingIndex = index;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     CheckIndex(index);
     auto op = std::make_shared<AsyncOperation>();
     op->startFrame_ = Time::FrameCount();
-    S().async = op;
-    S().asyncIndex = index;
+    Scenes().async = op;
+    Scenes().asyncIndex = index;
     return op;
 }
 
-int SceneManager::LoadingIndex() { return S().async ? S().asyncIndex : -1; }
+int SceneManager::LoadingIndex() { return Scenes().async ? Scenes().asyncIndex : -1; }
 
 void SceneManager::LoadNow(int index) {
     CheckIndex(index);
     World::Get().UnloadScene();
-    S().active = index;
+    Scenes().active = index;
     Prefab::BuildScene("Scenes/" + SceneName(index));
 }
 
 void SceneManager::BeginFrame() {
-    State& s = S();
+    SceneState& s = Scenes();
     if (s.async && s.async->steps_ < 3 && Time::FrameCount() > s.async->startFrame_) {
         s.async->progress_ = kProgressSteps[s.async->steps_++];
     }
 }
 
 void SceneManager::EndFrame() {
-    State& s = S();
+    SceneState& s = Scenes();
     if (s.pendingIndex >= 0) {
         const int index = s.pendingIndex;
         s.pendingIndex = -1;
@@ -110,9 +110,9 @@ void SceneManager::EndFrame() {
 }
 
 void SceneManager::Reset() {
-    auto names = S().names;
-    S() = State{};
-    S().names = names;
+    auto names = Scenes().names;
+    Scenes() = SceneState{};
+    Scenes().names = names;
 }
 
 }  // namespace engine

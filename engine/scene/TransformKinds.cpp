@@ -13,7 +13,7 @@ TransformKinds::RectMaker& Maker() {
     static TransformKinds::RectMaker make;
     return make;
 }
-TransformKinds::RectReader& Reader() {
+TransformKinds::RectReader& RectReaderSlot() {
     static TransformKinds::RectReader read;
     return read;
 }
@@ -21,7 +21,7 @@ TransformKinds::RectReader& Reader() {
 
 bool TransformKinds::RegisterRect(RectMaker make, RectReader read) {
     Maker() = std::move(make);
-    Reader() = std::move(read);
+    RectReaderSlot() = std::move(read);
     return true;
 }
 
@@ -30,10 +30,10 @@ std::unique_ptr<Transform> TransformKinds::MakeRect() {
 }
 
 void TransformKinds::ReadRect(Transform& transform, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-    if (!Reader()) {
+    if (!RectReaderSlot()) {
         ctx.Fail(path, "the template's root is not a UI object");
     }
-    Reader()(transform, j, ctx, path);
+    RectReaderSlot()(transform, j, ctx, path);
 }
 
 }  // namespace engine

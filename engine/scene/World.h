@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

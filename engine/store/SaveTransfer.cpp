@@ -13,15 +13,15 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-using Kind = KeyValueStore::Kind;
+using ValueKind = KeyValueStore::Kind;
 
-const char* KindWord(Kind kind) {
+const char* KindWord(ValueKind kind) {
     switch (kind) {
-        case Kind::Int:
+        case ValueKind::Int:
             return "int";
-        case Kind::Float:
+        case ValueKind::Float:
             return "float";
-        case Kind::String:
+        case ValueKind::String:
             return "string";
         default:
             return "missing";

@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ constexpr double kEpsilon = 1e-7;
 
 struct RoutineEntry {
     int id = 0;
-    Handle<Component> owner;
+    Handle<Object> owner;
     std::vector<Routine::Handle> stack;  // innermost routine last
     long suspendedFrame = 0;
     bool finished = false;
@@ -25,8 +24,8 @@ struct RoutineEntry {
 
 struct InvokeEntry {
     int id = 0;
-    Handle<Component> owner;
-    const Component* ownerKey = nullptr;
+    Handle<Object> owner;
+    const Object* ownerKey = nullptr;
     std::string name;
     double wakeTime = 0.0;
     float rate = -1.0f;
@@ -135,9 +134,8 @@ void RunRoutines(bool endOfFrame) {
 
 }  // namespace
 
-int Scheduler::Start(Component* owner, Routine routine) {
-    // An inactive object runs no routines: the routine is dropped without running.
-    if (!routine.Valid() || owner == nullptr || !owner->GetGameObject()->ActiveInHierarchy()) {
+int Scheduler::Start(Object* owner, Routine routine) {
+    if (!routine.Valid() || owner == nullptr) {
         return 0;
     }
     auto entry = std::make_unique<RoutineEntry>();
@@ -159,7 +157,7 @@ void Scheduler::Stop(int id) {
     }
 }
 
-void Scheduler::StopAll(const Component* owner) {
+void Scheduler::StopAll(const Object* owner) {
     for (auto& e : Routines()) {
         if (!e->finished && e->owner.Get() == owner) {
             DestroyStack(*e);
@@ -167,7 +165,7 @@ void Scheduler::StopAll(const Component* owner) {
     }
 }
 
-void Scheduler::Invoke(Component* owner, const std::string& name, float delay, float rate, std::function<void()> fn) {
+void Scheduler::Invoke(Object* owner, const std::string& name, float delay, float rate, std::function<void()> fn) {
     auto entry = std::make_unique<InvokeEntry>();
     entry->id = g_nextId++;
     entry->owner = owner;
@@ -180,7 +178,7 @@ void Scheduler::Invoke(Component* owner, const std::string& name, float delay, f
     Invokes().push_back(std::move(entry));
 }
 
-void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
+void Scheduler::CancelInvoke(const Object* owner, const std::string& name) {
     for (auto& e : Invokes()) {
         if (e->ownerKey == owner && e->name == name) {
             e->cancelled = true;
@@ -188,7 +186,7 @@ void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
     }
 }
 
-void Scheduler::CancelAllInvokes(const Component* owner) {
+void Scheduler::CancelAllInvokes(const Object* owner) {
     for (auto& e : Invokes()) {
         if (e->ownerKey == owner) {
             e->cancelled = true;
@@ -196,7 +194,7 @@ void Scheduler::CancelAllInvokes(const Component* owner) {
     }
 }
 
-bool Scheduler::IsInvoking(const Component* owner, const std::string& name) {
+bool Scheduler::IsInvoking(const Object* owner, const std::string& name) {
     return std::any_of(Invokes().begin(), Invokes().end(), [&](const auto& e) {
         return !e->cancelled && e->ownerKey == owner && e->name == name && e->owner;
     });

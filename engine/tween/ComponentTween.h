@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenManager.h"

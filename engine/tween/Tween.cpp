@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 // A step that lands within this many seconds of a boundary counts as reaching it, so that
 // 30 frames of 1/30 s finish a 1 s tween despite rounding.
-constexpr double kEpsilon = 1e-6;
+constexpr double kTweenEpsilon = 1e-6;
 
 // Bad input (negative or NaN seconds) reads as 0.
 double Seconds(float value) { return value > 0.0f ? static_cast<double>(value) : 0.0; }
@@ -63,7 +63,7 @@ void Tween::Advance(double seconds) {
     }
     if (!started_) {
         delayElapsed_ += seconds;
-        if (delayElapsed_ < delay_ - kEpsilon) {
+        if (delayElapsed_ < delay_ - kTweenEpsilon) {
             return;
         }
         // The part of the step beyond the delay already counts as motion.
@@ -75,7 +75,7 @@ void Tween::Advance(double seconds) {
     }
     elapsed_ += seconds;
     const bool endless = loops_ < 0;
-    if (!endless && (duration_ <= 0.0 || elapsed_ >= duration_ * loops_ - kEpsilon)) {
+    if (!endless && (duration_ <= 0.0 || elapsed_ >= duration_ * loops_ - kTweenEpsilon)) {
         Finish();
         return;
     }
@@ -137,7 +137,7 @@ float Tween::FractionAt(double elapsed) const {
         return 1.0f;  // an endless loop of no length rests at its end
     }
     // A boundary reached within epsilon starts the next loop.
-    const double cycle = std::floor((elapsed + kEpsilon) / duration_);
+    const double cycle = std::floor((elapsed + kTweenEpsilon) / duration_);
     const double local = std::clamp((elapsed - cycle * duration_) / duration_, 0.0, 1.0);
     const bool backward = loopType_ == LoopType::Yoyo && std::fmod(cycle, 2.0) >= 1.0;
     return static_cast<float>(backward ? 1.0 - local : local);

@@ -10,7 +10,7 @@
 // The start values are read when the tween starts (after its delay), not when it is made.
 #include <functional>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-const bool registered =
+const bool aspectCoverRegistered =
     ComponentRegistry::Register<AspectCover>("AspectCover", [](auto& t) { t.Setter("aspect", &AspectCover::SetAspect); });
 }  // namespace
 

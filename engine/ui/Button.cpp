@@ -152,7 +152,7 @@ bool Button::RegisterType() {
 }
 
 namespace {
-const bool registered = Button::RegisterType();
+const bool buttonRegistered = Button::RegisterType();
 }  // namespace
 
 }  // namespace engine

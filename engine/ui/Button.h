@@ -13,8 +13,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"

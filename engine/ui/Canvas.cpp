@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 #include "engine/ui/ComponentKind.h"
 #include "engine/ui/RectTransform.h"
 
@@ -136,7 +136,7 @@ bool EnumFromName(const std::string& name, ScreenMatchMode& out) {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<Canvas>("Canvas", [](auto& t) {
+const bool canvasRegistered = ComponentRegistry::Register<Canvas>("Canvas", [](auto& t) {
     t.Setter("referenceResolution", &Canvas::SetReferenceResolution)
         .Setter("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight)
         .Setter("screenMatchMode", &Canvas::SetMatchMode);

@@ -76,7 +76,7 @@ void CanvasGroup::OnDisable() { ++g_flagsVersion; }
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](auto& t) {
+const bool canvasGroupRegistered = ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](auto& t) {
     t.Setter("alpha", &CanvasGroup::SetAlpha)
         .Setter("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
         .Setter("interactable", &CanvasGroup::SetInteractable);

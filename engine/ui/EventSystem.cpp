@@ -5,7 +5,6 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/input/Input.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -20,14 +19,14 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct PointerState {
     PointerEventData data;
     bool pressed = false;
     float dragThreshold = 10.0f;
 };
 
-State& S() {
-    static State s;
+PointerState& Pointers() {
+    static PointerState s;
     return s;
 }
 
@@ -166,7 +165,7 @@ RaycastResult FrontHit(glm::vec2 point) {
 }
 
 void Press(glm::vec2 position) {
-    State& s = S();
+    PointerState& s = Pointers();
     s.data = PointerEventData{};
     PointerEventData& d = s.data;
     d.position = position;
@@ -187,14 +186,14 @@ void Press(glm::vec2 position) {
 }
 
 void Move(glm::vec2 position) {
-    PointerEventData& d = S().data;
+    PointerEventData& d = Pointers().data;
     d.delta = position - d.position;
     d.position = position;
     GameObject* drag = d.pointerDrag.Get();
     if (drag == nullptr) {
         return;
     }
-    if (!d.dragging && glm::distance(position, d.pressPosition) >= S().dragThreshold) {
+    if (!d.dragging && glm::distance(position, d.pressPosition) >= Pointers().dragThreshold) {
         d.dragging = true;
         ExecuteEvents::Execute(drag, d, HandlerKind::BeginDrag);
         if (GameObject* press = d.pointerPress.Get(); press != drag) {
@@ -211,7 +210,7 @@ void Move(glm::vec2 position) {
 }
 
 void Release(glm::vec2 position, bool mayClick) {
-    State& s = S();
+    PointerState& s = Pointers();
     s.pressed = false;
     PointerEventData& d = s.data;
     d.delta = position - d.position;
@@ -254,7 +253,7 @@ bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) { return Caster(screenP
 
 void EventSystem::Process() {
     Canvas::RefreshAll();
-    State& s = S();
+    PointerState& s = Pointers();
     if (Input::TouchCount() == 0) {
         if (s.pressed) {
             Release(s.data.position, false);
@@ -292,15 +291,15 @@ void EventSystem::Process() {
 }
 
 void EventSystem::Reset() {
-    S().data = PointerEventData{};
-    S().pressed = false;
+    Pointers().data = PointerEventData{};
+    Pointers().pressed = false;
 }
 
-const PointerEventData& EventSystem::Pointer() { return S().data; }
+const PointerEventData& EventSystem::Pointer() { return Pointers().data; }
 
-float EventSystem::DragThreshold() { return S().dragThreshold; }
+float EventSystem::DragThreshold() { return Pointers().dragThreshold; }
 
-void EventSystem::SetDragThreshold(float pixels) { S().dragThreshold = pixels > 0.0f ? pixels : 0.0f; }
+void EventSystem::SetDragThreshold(float pixels) { Pointers().dragThreshold = pixels > 0.0f ? pixels : 0.0f; }
 
 bool EventSystem::Install() {
     Input::SetPointerOverUIHook([](glm::vec2 point) { return IsPointerOverUI(point); });

@@ -71,7 +71,7 @@ void ReadMaterial(Graphic& graphic, const nlohmann::json& j, LoadContext& ctx, c
     graphic.SetMaterial(std::move(material));
 }
 
-const bool registered = ComponentRegistry::Register<Image>("Image", [](auto& t) {
+const bool imageRegistered = ComponentRegistry::Register<Image>("Image", [](auto& t) {
     t.Setter("sprite", &Image::SetSprite)
         .Setter("color", &Image::SetColor)
         .Setter("fillAmount", &Image::SetFillAmount)

@@ -4,8 +4,8 @@
 // took the press and the drag. The event system keeps one for the pointer across frames.
 #include <glm/vec2.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {

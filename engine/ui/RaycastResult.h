@@ -3,8 +3,8 @@
 // that took the hit, and its place in the front-to-back order (0 is the front-most).
 #include <glm/vec2.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 
 namespace engine {
 

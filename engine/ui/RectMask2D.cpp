@@ -4,6 +4,6 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<RectMask2D>("RectMask2D");
+const bool rectMask2DRegistered = ComponentRegistry::Register<RectMask2D>("RectMask2D");
 }  // namespace
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-const bool registered = ComponentRegistry::Register<SafeArea>("SafeArea", [](auto& t) {
+const bool safeAreaRegistered = ComponentRegistry::Register<SafeArea>("SafeArea", [](auto& t) {
     t.Setter("top", &SafeArea::SetTop).Setter("bottom", &SafeArea::SetBottom);
 });
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-const bool registered =
+const bool scaleToFitRegistered =
     ComponentRegistry::Register<ScaleToFit>("ScaleToFit", [](auto& t) { t.Setter("maxScale", &ScaleToFit::SetMaxScale); });
 }  // namespace
 

@@ -168,7 +168,7 @@ bool ScrollRect::RegisterType() {
 }
 
 namespace {
-const bool registered = ScrollRect::RegisterType();
+const bool scrollRectRegistered = ScrollRect::RegisterType();
 }  // namespace
 
 }  // namespace engine

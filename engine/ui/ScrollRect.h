@@ -5,8 +5,8 @@
 // content against the viewport, setting it moves the content. Dragging the pointer on the view
 // moves the content with the finger, clamped to its ends. Content shorter than the viewport
 // sits where its pivot puts it and keeps the last position set.
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 #include "engine/ui/IDragHandler.h"
 
 namespace engine {

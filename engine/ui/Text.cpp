@@ -153,7 +153,7 @@ bool EnumFromName(const std::string& name, VerticalWrapMode& out) {
 }
 
 namespace {
-const bool registered = ComponentRegistry::Register<Text>("Text", [](auto& t) {
+const bool textRegistered = ComponentRegistry::Register<Text>("Text", [](auto& t) {
     t.Setter("text", &Text::SetText)
         .Setter("fontSize", &Text::SetFontSize)
         .Setter("color", &Text::SetColor)

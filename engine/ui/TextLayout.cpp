@@ -38,13 +38,13 @@ struct FontCache {
     }
 };
 
-FontCache& Cache() {
+FontCache& Fonts() {
     static FontCache cache;
     return cache;
 }
 
 bool InitTtf() {
-    FontCache& c = Cache();
+    FontCache& c = Fonts();
     if (!c.triedInit) {
         c.triedInit = true;
         c.ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
@@ -244,7 +244,7 @@ TTF_Font* TextLayout::Font(FontStyle style, int pixelSize) {
     if (!InitTtf()) {
         return nullptr;
     }
-    FontCache& c = Cache();
+    FontCache& c = Fonts();
     const auto key = std::make_pair(static_cast<int>(style), ClampSize(pixelSize));
     if (const auto it = c.fonts.find(key); it != c.fonts.end()) {
         return it->second;
@@ -350,6 +350,6 @@ std::string TextLayout::Sanitize(std::string_view utf8) {
     return out;
 }
 
-void TextLayout::ClearCache() { Cache().Close(); }
+void TextLayout::ClearCache() { Fonts().Close(); }
 
 }  // namespace engine

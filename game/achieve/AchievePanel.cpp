@@ -25,7 +25,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AchievePanel>("AchievePanel", [](auto& type) {
+const bool achievePanelRegistered = engine::ComponentRegistry::Register<AchievePanel>("AchievePanel", [](auto& type) {
     type.Field("allCoinTxt", &AchievePanel::allCoinTxt)
         .Field("earnSpeedTxt", &AchievePanel::earnSpeedTxt)
         .Field("diamondTxt", &AchievePanel::diamondTxt)

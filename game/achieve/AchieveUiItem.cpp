@@ -19,7 +19,7 @@
 #include "game/core/Helper.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AchieveUiItem>("AchieveUiItem", [](auto& type) {
+const bool achieveUiItemRegistered = engine::ComponentRegistry::Register<AchieveUiItem>("AchieveUiItem", [](auto& type) {
     type.Field("achieveInforTxt", &AchieveUiItem::achieveInforTxt)
         .Field("currentTxt", &AchieveUiItem::currentTxt)
         .Field("targetTxt", &AchieveUiItem::targetTxt)

@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GetRewardEffect>("GetRewardEffect", [](auto& type) {
+const bool getRewardEffectRegistered = engine::ComponentRegistry::Register<GetRewardEffect>("GetRewardEffect", [](auto& type) {
     type.Field("count", &GetRewardEffect::count)
         .Field("effectRangeMin", &GetRewardEffect::effectRangeMin)
         .Field("effectRangeMax", &GetRewardEffect::effectRangeMax);

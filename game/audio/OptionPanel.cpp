@@ -11,7 +11,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<OptionPanel>("OptionPanel", [](auto& type) {
+const bool optionPanelRegistered = engine::ComponentRegistry::Register<OptionPanel>("OptionPanel", [](auto& type) {
     type.Field("soundBtn", &OptionPanel::soundBtn)
         .Field("musicBtn", &OptionPanel::musicBtn)
         .Field("vibrationBtn", &OptionPanel::vibrationBtn)

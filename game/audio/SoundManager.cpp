@@ -5,7 +5,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SoundManager>("SoundManager", [](auto& type) {
+const bool soundManagerRegistered = engine::ComponentRegistry::Register<SoundManager>("SoundManager", [](auto& type) {
     Singleton<SoundManager>::SingletonFields(type);
     type.Field("audioClipDatas", &SoundManager::audioClipDatas);
 });

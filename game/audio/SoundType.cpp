@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<SoundType, const char*>, SoundTypeCount> kNames = {{
+constexpr std::array<std::pair<SoundType, const char*>, SoundTypeCount> kSoundTypeNames = {{
     {SoundType::Award, "Award"},
     {SoundType::Collar, "Collar"},
     {SoundType::Diamond, "Diamond"},
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<SoundType, const char*>, SoundTypeCount> kNames =
 }  // namespace
 
 std::string ToString(SoundType type) {
-    for (const auto& [value, name] : kNames) {
+    for (const auto& [value, name] : kSoundTypeNames) {
         if (value == type) {
             return name;
         }
@@ -32,7 +32,7 @@ std::string ToString(SoundType type) {
 }
 
 std::optional<SoundType> SoundTypeFromName(const std::string& name) {
-    for (const auto& [value, valueName] : kNames) {
+    for (const auto& [value, valueName] : kSoundTypeNames) {
         if (name == valueName) {
             return value;
         }

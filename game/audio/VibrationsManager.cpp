@@ -6,7 +6,7 @@
 #include "game/core/DataManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<VibrationsManager>(
+const bool vibrationsManagerRegistered = engine::ComponentRegistry::Register<VibrationsManager>(
     "VibrationsManager", [](auto& type) { Singleton<VibrationsManager>::SingletonFields(type); });
 
 // Plays haptic feedback of a kind when the vibration switch is on.

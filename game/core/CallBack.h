@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "game/core/CallBackTypeName.h"
 
 class EventCenter;

@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, GameEventTypeCount> kNames = {
+constexpr std::array<const char*, GameEventTypeCount> kGameEventTypeNames = {
     "Null",
     "ShopItemBuyClick",
     "UpdateCoinTxt",
@@ -94,12 +94,12 @@ std::string ToString(GameEventType type) {
     if (index < 0 || index >= GameEventTypeCount) {
         return std::to_string(index);
     }
-    return kNames[static_cast<std::size_t>(index)];
+    return kGameEventTypeNames[static_cast<std::size_t>(index)];
 }
 
 std::optional<GameEventType> GameEventTypeFromName(const std::string& name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) {
+    for (std::size_t i = 0; i < kGameEventTypeNames.size(); ++i) {
+        if (name == kGameEventTypeNames[i]) {
             return static_cast<GameEventType>(i);
         }
     }

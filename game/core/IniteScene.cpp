@@ -6,7 +6,7 @@
 #include "game/ui/SaveNotice.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<IniteScene>(
+const bool initeSceneRegistered = engine::ComponentRegistry::Register<IniteScene>(
     "IniteScene", [](auto& type) { type.Field("logo", &IniteScene::logo); });
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/time/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<IniteUiMove>(
+const bool initeUiMoveRegistered = engine::ComponentRegistry::Register<IniteUiMove>(
     "IniteUiMove", [](auto& type) { type.Field("speed", &IniteUiMove::speed); });
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<QuilityLevel, const char*>, 4> kNames = {{
+constexpr std::array<std::pair<QuilityLevel, const char*>, 4> kQuilityLevelNames = {{
     {QuilityLevel::Fast, "Fast"},
     {QuilityLevel::Good, "Good"},
     {QuilityLevel::Best, "Best"},
@@ -13,7 +13,7 @@ constexpr std::array<std::pair<QuilityLevel, const char*>, 4> kNames = {{
 }  // namespace
 
 std::string ToString(QuilityLevel level) {
-    for (const auto& [value, name] : kNames) {
+    for (const auto& [value, name] : kQuilityLevelNames) {
         if (value == level) {
             return name;
         }
@@ -22,7 +22,7 @@ std::string ToString(QuilityLevel level) {
 }
 
 std::optional<QuilityLevel> QuilityLevelFromName(const std::string& name) {
-    for (const auto& [value, valueName] : kNames) {
+    for (const auto& [value, valueName] : kQuilityLevelNames) {
         if (name == valueName) {
             return value;
         }

@@ -22,13 +22,13 @@
 namespace {
 // Boost and gift amounts of the rewards.
 constexpr int kFreeWeaponGift = 15;
-constexpr float kAutoMergeSeconds = 180.0f;
+constexpr float kAutoMergeBoostSeconds = 180.0f;
 constexpr float kMultiEarnSeconds = 200.0f;
 constexpr int kMultiEarnFactor = 5;
 // The mission whose story is shown only before the tutorial.
 constexpr int kTutorialStage = 4;
 
-void Play(SoundType type) {
+void PlayFlowSound(SoundType type) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlaySound(type);
     }
@@ -87,7 +87,7 @@ void MergeGameManager::OnPlotsComplete() {
 }
 
 void MergeGameManager::ClosePlotsAndIniteMerge() {
-    Play(SoundType::MergeBg);
+    PlayFlowSound(SoundType::MergeBg);
     PopPanelIf(UIPanelType::PlotPanel);
     IniteMergeGame();
     IniteTutor();
@@ -96,7 +96,7 @@ void MergeGameManager::ClosePlotsAndIniteMerge() {
 void MergeGameManager::PlotToBeContinueBtn() {
     PopPanelIf(UIPanelType::PlotPanel);
     _canDrag = true;
-    Play(SoundType::MergeBg);
+    PlayFlowSound(SoundType::MergeBg);
 }
 
 MergePanel* MergeGameManager::GetMergePanel() const {
@@ -141,7 +141,7 @@ void MergeGameManager::OnStartGameBtnClick() {
         DataManager::SetCurrentStageLevel(engine::Random::Range(1, count - 1));
     }
     _canDrag = false;
-    Play(SoundType::InforBg);
+    PlayFlowSound(SoundType::InforBg);
     const BaseStage& stage = _stagesData->GetCurrentStage();
     if (stage.HasPlot && DataManager::CurrentStageLevel() != kTutorialStage) {
         UIManager::Instance()->PushPanel(UIPanelType::PlotPanel);
@@ -236,7 +236,7 @@ void MergeGameManager::GetFreeWeaponReward() {
 }
 
 void MergeGameManager::AddAutoMergeTime() {
-    DataManager::SetAutoMergeTime(DataManager::AutoMergeTime() + kAutoMergeSeconds);
+    DataManager::SetAutoMergeTime(DataManager::AutoMergeTime() + kAutoMergeBoostSeconds);
     _IsAutoMerge = true;
     EventCenter::Broadcast(GameEventType::UpdateAutoMergeTimeUi);
     CountVideo();

@@ -10,7 +10,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MergeGameManager>("MergeGameManager", [](auto& type) {
+const bool mergeGameManagerRegistered = engine::ComponentRegistry::Register<MergeGameManager>("MergeGameManager", [](auto& type) {
     MergeGameManager::SingletonFields(type);
     type.Field("_itemNodeData", &MergeGameManager::_itemNodeData)
         .Field("_stagesData", &MergeGameManager::_stagesData);
@@ -19,7 +19,7 @@ const bool registered = engine::ComponentRegistry::Register<MergeGameManager>("M
 // The screen never dims while the game runs.
 constexpr int kNeverSleep = -1;
 
-void Play(SoundType type) {
+void PlayManagerSound(SoundType type) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlaySound(type);
     }
@@ -60,7 +60,7 @@ void MergeGameManager::Start() {
             infor->SetStageInfor(_stagesData->GetCurrentStage());
         }
     } else {
-        Play(SoundType::MergeBg);
+        PlayManagerSound(SoundType::MergeBg);
         IniteMergeGame();
     }
     AddListener();

@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<MergeTutorType, const char*>, MergeTutorTypeCount> kNames = {{
+constexpr std::array<std::pair<MergeTutorType, const char*>, MergeTutorTypeCount> kMergeTutorTypeNames = {{
     {MergeTutorType::Null, "Null"},
     {MergeTutorType::QuickBuy, "QuickBuy"},
     {MergeTutorType::Merge, "Merge"},
@@ -13,7 +13,7 @@ constexpr std::array<std::pair<MergeTutorType, const char*>, MergeTutorTypeCount
 }  // namespace
 
 std::string ToString(MergeTutorType type) {
-    for (const auto& [value, name] : kNames) {
+    for (const auto& [value, name] : kMergeTutorTypeNames) {
         if (value == type) {
             return name;
         }
@@ -22,7 +22,7 @@ std::string ToString(MergeTutorType type) {
 }
 
 bool EnumFromName(const std::string& name, MergeTutorType& out) {
-    for (const auto& [value, valueName] : kNames) {
+    for (const auto& [value, valueName] : kMergeTutorTypeNames) {
         if (name == valueName) {
             out = value;
             return true;

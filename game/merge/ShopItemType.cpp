@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<ShopItemType, const char*>, ShopItemTypeCount> kNames = {{
+constexpr std::array<std::pair<ShopItemType, const char*>, ShopItemTypeCount> kShopItemTypeNames = {{
     {ShopItemType::Lock, "Lock"},
     {ShopItemType::Current, "Current"},
     {ShopItemType::Diamond, "Diamond"},
@@ -14,7 +14,7 @@ constexpr std::array<std::pair<ShopItemType, const char*>, ShopItemTypeCount> kN
 }  // namespace
 
 std::string ToString(ShopItemType type) {
-    for (const auto& [value, name] : kNames) {
+    for (const auto& [value, name] : kShopItemTypeNames) {
         if (value == type) {
             return name;
         }
@@ -23,7 +23,7 @@ std::string ToString(ShopItemType type) {
 }
 
 bool EnumFromName(const std::string& name, ShopItemType& out) {
-    for (const auto& [value, valueName] : kNames) {
+    for (const auto& [value, valueName] : kShopItemTypeNames) {
         if (name == valueName) {
             out = value;
             return true;

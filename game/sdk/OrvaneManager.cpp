@@ -14,7 +14,7 @@ const std::string kStageEvent = "StageEvent";
 
 engine::OrvaneSdk& Sdk() { return engine::OrvaneSdk::getInstance(); }
 
-const bool registered = engine::ComponentRegistry::Register<OrvaneManager>(
+const bool orvaneManagerRegistered = engine::ComponentRegistry::Register<OrvaneManager>(
     "OrvaneManager", [](auto& type) { Singleton<OrvaneManager>::SingletonFields(type); });
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 // The overlays ask here for their titles from the start of the program.
-const bool registered = [] {
+const bool videoOfferTitlesRegistered = [] {
     engine::AdOverlay::SetVideoTitles(&VideoOfferTitles::For);
     return true;
 }();

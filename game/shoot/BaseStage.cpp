@@ -15,7 +15,7 @@ std::string Join(const std::string& prefix, const std::string& name) {
 
 // Reads one field through the engine's codecs, refusing numbers too large for the field.
 template <typename T>
-void Read(const nlohmann::json& value, T& out, engine::LoadContext& ctx, const std::string& path) {
+void ReadChecked(const nlohmann::json& value, T& out, engine::LoadContext& ctx, const std::string& path) {
     engine::FieldCodec<T>::Read(value, out, ctx, path);
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(out)) {
@@ -40,13 +40,13 @@ BaseStage BaseStage::FromJson(const nlohmann::json& json, const std::string& fil
     for (const auto& [key, value] : json.items()) {
         const std::string path = Join(field, key);
         if (key == "Imformation") {
-            Read(value, stage.Imformation, ctx, path);
+            ReadChecked(value, stage.Imformation, ctx, path);
         } else if (key == "Keyword") {
-            Read(value, stage.Keyword, ctx, path);
+            ReadChecked(value, stage.Keyword, ctx, path);
         } else if (key == "Tips") {
-            Read(value, stage.Tips, ctx, path);
+            ReadChecked(value, stage.Tips, ctx, path);
         } else if (key == "HasPlot") {
-            Read(value, stage.HasPlot, ctx, path);
+            ReadChecked(value, stage.HasPlot, ctx, path);
         } else if (key == "plots") {
             if (!value.is_array()) {
                 ctx.Fail(path, "expected a list of story lines");
@@ -56,35 +56,35 @@ BaseStage BaseStage::FromJson(const nlohmann::json& json, const std::string& fil
                 stage.plots.push_back(PlotStruct::FromJson(value[i], file, path + "[" + std::to_string(i) + "]"));
             }
         } else if (key == "cameraPos") {
-            Read(value, stage.cameraPos, ctx, path);
+            ReadChecked(value, stage.cameraPos, ctx, path);
         } else if (key == "cameraAngle") {
-            Read(value, stage.cameraAngle, ctx, path);
+            ReadChecked(value, stage.cameraAngle, ctx, path);
         } else if (key == "cameraIniteFieldView") {
-            Read(value, stage.cameraIniteFieldView, ctx, path);
+            ReadChecked(value, stage.cameraIniteFieldView, ctx, path);
         } else if (key == "cameraTargetFieldView") {
-            Read(value, stage.cameraTargetFieldView, ctx, path);
+            ReadChecked(value, stage.cameraTargetFieldView, ctx, path);
         } else if (key == "screenHeightMinRate") {
-            Read(value, stage.screenHeightMinRate, ctx, path);
+            ReadChecked(value, stage.screenHeightMinRate, ctx, path);
         } else if (key == "screenHeightMaxRate") {
-            Read(value, stage.screenHeightMaxRate, ctx, path);
+            ReadChecked(value, stage.screenHeightMaxRate, ctx, path);
         } else if (key == "screenWidthRate") {
-            Read(value, stage.screenWidthRate, ctx, path);
+            ReadChecked(value, stage.screenWidthRate, ctx, path);
         } else if (key == "needWeaponLevel") {
-            Read(value, stage.needWeaponLevel, ctx, path);
+            ReadChecked(value, stage.needWeaponLevel, ctx, path);
         } else if (key == "EnemyCount") {
-            Read(value, stage.EnemyCount, ctx, path);
+            ReadChecked(value, stage.EnemyCount, ctx, path);
             if (stage.EnemyCount < 1) {
                 ctx.Fail(path, "a stage needs at least one enemy to win");
             }
         } else if (key == "rewardCoin") {
-            Read(value, stage.rewardCoin, ctx, path);
+            ReadChecked(value, stage.rewardCoin, ctx, path);
             if (stage.rewardCoin < 0.0) {
                 ctx.Fail(path, "a reward cannot be negative");
             }
         } else if (key == "sensitivity") {
-            Read(value, stage.sensitivity, ctx, path);
+            ReadChecked(value, stage.sensitivity, ctx, path);
         } else if (key == "isDay") {
-            Read(value, stage.isDay, ctx, path);
+            ReadChecked(value, stage.isDay, ctx, path);
         } else {
             ctx.Fail(path, "unknown field");
         }

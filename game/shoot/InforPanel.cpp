@@ -12,7 +12,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<InforPanel>("InforPanel", [](auto& type) {
+const bool inforPanelRegistered = engine::ComponentRegistry::Register<InforPanel>("InforPanel", [](auto& type) {
     type.Field("loadingImage", &InforPanel::loadingImage)
         .Field("border", &InforPanel::border)
         .Field("upBtn", &InforPanel::upBtn)
@@ -38,7 +38,7 @@ constexpr float kLoadHeldAt = 0.9f;
 // The bar lands on its target once this close.
 constexpr float kSnap = 0.01f;
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+void SetInforText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) {
         t->SetText(value);
     }
@@ -75,14 +75,14 @@ void InforPanel::OnEnter() {
 }
 
 void InforPanel::SetStageInfor(const BaseStage& stage) {
-    SetText(stageTxt, std::to_string(DataManager::CurrentStageLevel()));
-    SetText(keywordTxt, stage.Keyword);
-    SetText(inforTxt, stage.Imformation);
+    SetInforText(stageTxt, std::to_string(DataManager::CurrentStageLevel()));
+    SetInforText(keywordTxt, stage.Keyword);
+    SetInforText(inforTxt, stage.Imformation);
     neeWeaponLevel = stage.needWeaponLevel;
-    SetText(bestWeaponTxt, stage.needWeaponLevel <= 0 ? std::string("1") : std::to_string(stage.needWeaponLevel));
+    SetInforText(bestWeaponTxt, stage.needWeaponLevel <= 0 ? std::string("1") : std::to_string(stage.needWeaponLevel));
     // The player's best is always shown: a stage that needs no level must not leave the number
     // of an earlier briefing (or the template's placeholder) on screen.
-    SetText(currentWeaponTxt, std::to_string(DataManager::CurrentMaxItemLevel()));
+    SetInforText(currentWeaponTxt, std::to_string(DataManager::CurrentMaxItemLevel()));
     engine::GameObject* back = backToMergeBtn ? backToMergeBtn->GetGameObject() : nullptr;
     if (DataManager::StageLevel() < kFirstWarnedStageLevel) {
         if (back != nullptr) {

@@ -21,7 +21,7 @@
 #include "game/shoot/StagesData.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PlotPanel>("PlotPanel", [](auto& type) {
+const bool plotPanelRegistered = engine::ComponentRegistry::Register<PlotPanel>("PlotPanel", [](auto& type) {
     type.Field("plotParent", &PlotPanel::plotParent)
         .Field("scroll", &PlotPanel::scroll)
         .Field("space", &PlotPanel::space)

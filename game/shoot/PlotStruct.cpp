@@ -3,7 +3,7 @@
 #include "engine/resources/AssetError.h"
 
 namespace {
-std::string Join(const std::string& prefix, const std::string& name) {
+std::string JoinPath(const std::string& prefix, const std::string& name) {
     return prefix.empty() ? name : prefix + "." + name;
 }
 }  // namespace
@@ -14,7 +14,7 @@ PlotStruct PlotStruct::FromJson(const nlohmann::json& json, const std::string& f
     }
     PlotStruct line;
     for (const auto& [key, value] : json.items()) {
-        const std::string path = Join(field, key);
+        const std::string path = JoinPath(field, key);
         if (key == "plotType") {
             if (value.is_string()) {
                 if (!EnumFromName(value.get<std::string>(), line.plotType)) {

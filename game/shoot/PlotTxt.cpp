@@ -7,7 +7,7 @@
 #include "game/core/Helper.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PlotTxt>("PlotTxt", [](auto& type) {
+const bool plotTxtRegistered = engine::ComponentRegistry::Register<PlotTxt>("PlotTxt", [](auto& type) {
     type.Field("txtUp", &PlotTxt::txtUp)
         .Field("txtDown", &PlotTxt::txtDown)
         .Field("bubble", &PlotTxt::bubble)

@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, PlotTypeCount> kNames = {"SelfPlot", "SelfImage", "OtherPlot", "OtherImage",
+constexpr std::array<const char*, PlotTypeCount> kPlotTypeNames = {"SelfPlot", "SelfImage", "OtherPlot", "OtherImage",
                                                            "EventButton"};
 }  // namespace
 
@@ -12,12 +12,12 @@ std::string ToString(PlotType type) {
     if (index < 0 || index >= PlotTypeCount) {
         return std::to_string(index);
     }
-    return kNames[static_cast<std::size_t>(index)];
+    return kPlotTypeNames[static_cast<std::size_t>(index)];
 }
 
 bool EnumFromName(const std::string& name, PlotType& out) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) {
+    for (std::size_t i = 0; i < kPlotTypeNames.size(); ++i) {
+        if (name == kPlotTypeNames[i]) {
             out = static_cast<PlotType>(i);
             return true;
         }

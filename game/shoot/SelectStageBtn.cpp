@@ -9,7 +9,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SelectStageBtn>("SelectStageBtn", [](auto& type) {
+const bool selectStageBtnRegistered = engine::ComponentRegistry::Register<SelectStageBtn>("SelectStageBtn", [](auto& type) {
     type.Field("unlockImg", &SelectStageBtn::unlockImg)
         .Field("currentImg", &SelectStageBtn::currentImg)
         .Field("lockImg", &SelectStageBtn::lockImg)
@@ -19,8 +19,8 @@ const bool registered = engine::ComponentRegistry::Register<SelectStageBtn>("Sel
 });
 
 // The current badge breathes between its size and this much larger, once a second each way.
-constexpr float kPulseScale = 1.08f;
-constexpr float kPulseSeconds = 0.5f;
+constexpr float kBtnPulseScale = 1.08f;
+constexpr float kBtnPulseSeconds = 0.5f;
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) {
@@ -65,7 +65,7 @@ void SelectStageBtn::SetPulse(bool on) {
         return;
     }
     badge->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-    pulse_ = engine::Tweens::Scale(badge->GetTransform(), kPulseScale, kPulseSeconds)
+    pulse_ = engine::Tweens::Scale(badge->GetTransform(), kBtnPulseScale, kBtnPulseSeconds)
                  .SetEase(engine::Ease::Linear)
                  .SetLoops(-1, engine::LoopType::Yoyo);
 }

@@ -11,7 +11,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SelectStagePanel>("SelectStagePanel", [](auto& type) {
+const bool selectStagePanelRegistered = engine::ComponentRegistry::Register<SelectStagePanel>("SelectStagePanel", [](auto& type) {
     type.Field("selectStagePrefab", &SelectStagePanel::selectStagePrefab)
         .Field("parent", &SelectStagePanel::parent)
         .Field("closeBtn", &SelectStagePanel::closeBtn)

@@ -7,7 +7,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShootDefeatPanel>("ShootDefeatPanel", [](auto& type) {
+const bool shootDefeatPanelRegistered = engine::ComponentRegistry::Register<ShootDefeatPanel>("ShootDefeatPanel", [](auto& type) {
     type.Field("getTipBtn", &ShootDefeatPanel::getTipBtn)
         .Field("backBtn", &ShootDefeatPanel::backBtn)
         .Field("replayBtn", &ShootDefeatPanel::replayBtn)

@@ -28,7 +28,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShootGameManager>("ShootGameManager", [](auto& type) {
+const bool shootGameManagerRegistered = engine::ComponentRegistry::Register<ShootGameManager>("ShootGameManager", [](auto& type) {
     ShootGameManager::SingletonFields(type);
     type.Field("stagesData", &ShootGameManager::stagesData)
         .Field("directlight", &ShootGameManager::directlight)
@@ -49,13 +49,13 @@ constexpr int kStoryLessReplayStage = 4;
 // Marker children of the demonstration street where its enemies stand.
 constexpr int kDemoSpawnMarkers = 8;
 
-void Play(SoundType type) {
+void PlayShootSound(SoundType type) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlaySound(type);
     }
 }
 
-void CountVideo() { DataManager::SetVideoAds(DataManager::VideoAds() + 1); }
+void CountShootVideo() { DataManager::SetVideoAds(DataManager::VideoAds() + 1); }
 
 // The panel just pushed, as its class (null when the template holds another class).
 template <typename P>
@@ -81,7 +81,7 @@ void ShootGameManager::Awake() {
         engine::Screen::SetResolution(DataManager::ScreenWidth(), DataManager::ScreenHeight());
     }
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
-    Play(SoundType::ShootBg);
+    PlayShootSound(SoundType::ShootBg);
     UIManager::Instance()->ClearPanelData();
 }
 
@@ -352,7 +352,7 @@ void ShootGameManager::OnShowTipsBtnClick() {
         if (ShootGameManager* manager = self.Get()) {
             DataManager::SaveStageGotTips(stage, true);
             manager->ShowTipsPanel();
-            CountVideo();
+            CountShootVideo();
         }
     });
 }
@@ -413,12 +413,12 @@ void ShootGameManager::GetSkipReward() {
     }
     if (DataManager::CurrentStageLevel() == TutorialStage && !DataManager::MergeTutorComplete()) {
         // As after a win: the merge scene shows the tutorial before stage 4.
-        CountVideo();
+        CountShootVideo();
         MaybeShowInterstitial();
         ReturnForTutorial();
         return;
     }
     DataManager::SetCurrentStageLevel(DataManager::CurrentStageLevel() + 1);
-    CountVideo();
+    CountShootVideo();
     RestartGame();
 }

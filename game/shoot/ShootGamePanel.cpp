@@ -8,7 +8,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShootGamePanel>("ShootGamePanel", [](auto& type) {
+const bool shootGamePanelRegistered = engine::ComponentRegistry::Register<ShootGamePanel>("ShootGamePanel", [](auto& type) {
     type.Field("snipeBg", &ShootGamePanel::snipeBg)
         .Field("crossHair", &ShootGamePanel::crossHair)
         .Field("cancelBtn", &ShootGamePanel::cancelBtn)
@@ -26,13 +26,13 @@ const bool registered = engine::ComponentRegistry::Register<ShootGamePanel>("Sho
         .Field("restCrossHair", &ShootGamePanel::restCrossHair);
 });
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+void SetGameShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) {
         o->SetActive(shown);
     }
 }
 
-bool IsShown(const engine::Handle<engine::GameObject>& object) {
+bool IsGameShown(const engine::Handle<engine::GameObject>& object) {
     const engine::GameObject* o = object.Get();
     return o != nullptr && o->ActiveSelf();
 }
@@ -41,7 +41,7 @@ bool IsShown(const engine::Handle<engine::GameObject>& object) {
 void ShootGamePanel::OnInite() {
     if (DataManager::CurrentStageLevel() == TutorStage) {
         tutorOn = true;
-        SetShown(tutorSnipe, true);
+        SetGameShown(tutorSnipe, true);
     }
     if (engine::Button* button = pauseBtn.Get()) {
         button->AddListener([this] {
@@ -85,18 +85,18 @@ void ShootGamePanel::SetUi(int level, const std::string& keyword) {
 void ShootGamePanel::ShowSnipeUi(float tweenTime) {
     inSnipe = true;
     if (tutorOn) {
-        SetShown(tutorSnipe, false);
-        SetShown(tutorFire, true);
+        SetGameShown(tutorSnipe, false);
+        SetGameShown(tutorFire, true);
     }
     // A close still finishing must not hide the overlay of the scope now opening.
     snipeBgAddTween.Kill();
-    SetShown(inforUi, true);
-    SetShown(restCrossHair, false);
+    SetGameShown(inforUi, true);
+    SetGameShown(restCrossHair, false);
     if (engine::Transform* overlay = snipeBg.Get()) {
         overlay->GetGameObject()->SetActive(true);
     }
-    SetShown(crossHair, true);
-    SetShown(cancelBtn, true);
+    SetGameShown(crossHair, true);
+    SetGameShown(cancelBtn, true);
     if (engine::Transform* overlay = snipeBg.Get()) {
         overlay->SetLocalScale(snipeBgIniteScale);
         snipeBgReduceTween =
@@ -105,11 +105,11 @@ void ShootGamePanel::ShowSnipeUi(float tweenTime) {
 }
 
 void ShootGamePanel::HideSnipeUi(float tweenTime) {
-    SetShown(inforUi, false);
+    SetGameShown(inforUi, false);
     if (snipeBgReduceTween.IsActive() && snipeBgReduceTween.IsPlaying()) {
         snipeBgReduceTween.Kill();
     }
-    SetShown(cancelBtn, false);
+    SetGameShown(cancelBtn, false);
     HideCancelImg();
     engine::Transform* overlay = snipeBg.Get();
     if (overlay == nullptr) {
@@ -121,13 +121,13 @@ void ShootGamePanel::HideSnipeUi(float tweenTime) {
                               if (engine::Transform* bg = snipeBg.Get()) {
                                   bg->GetGameObject()->SetActive(false);
                               }
-                              SetShown(crossHair, false);
+                              SetGameShown(crossHair, false);
                               HideToHeadUi();
                               inSnipe = false;
-                              SetShown(restCrossHair, true);
+                              SetGameShown(restCrossHair, true);
                               if (tutorOn) {
-                                  SetShown(tutorSnipe, true);
-                                  SetShown(tutorFire, false);
+                                  SetGameShown(tutorSnipe, true);
+                                  SetGameShown(tutorFire, false);
                               }
                           });
 }
@@ -152,12 +152,12 @@ void ShootGamePanel::HideCancelImg() {
     image->SetEnabled(false);
 }
 
-void ShootGamePanel::ShowToHeadUi() { SetShown(toHead, true); }
+void ShootGamePanel::ShowToHeadUi() { SetGameShown(toHead, true); }
 
 void ShootGamePanel::HideToHeadUi() {
-    if (IsShown(toHead)) {
-        SetShown(toHead, false);
+    if (IsGameShown(toHead)) {
+        SetGameShown(toHead, false);
     }
 }
 
-void ShootGamePanel::ShowInjureImage(engine::Transform* /*transform*/) { SetShown(injuredImge, true); }
+void ShootGamePanel::ShowInjureImage(engine::Transform* /*transform*/) { SetGameShown(injuredImge, true); }

@@ -11,7 +11,7 @@
 #include "game/shoot/ShootGameManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShootGamePausePanel>("ShootGamePausePanel", [](auto& type) {
+const bool shootGamePausePanelRegistered = engine::ComponentRegistry::Register<ShootGamePausePanel>("ShootGamePausePanel", [](auto& type) {
     type.Field("backToMergeBtn", &ShootGamePausePanel::backToMergeBtn)
         .Field("backBtn", &ShootGamePausePanel::backBtn)
         .Field("continueBtn", &ShootGamePausePanel::continueBtn)
@@ -22,7 +22,7 @@ const bool registered = engine::ComponentRegistry::Register<ShootGamePausePanel>
         .Field("weaponTxt", &ShootGamePausePanel::weaponTxt);
 });
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+void SetPauseText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) {
         t->SetText(value);
     }
@@ -52,10 +52,10 @@ void ShootGamePausePanel::OnEnter() {
 }
 
 void ShootGamePausePanel::SetStageInfor(const BaseStage& stage) {
-    SetText(stageTxt, std::to_string(DataManager::CurrentStageLevel()));
-    SetText(keywordTxt, stage.Keyword);
-    SetText(inforTxt, stage.Imformation);
-    SetText(weaponTxt, stage.needWeaponLevel <= 0 ? "1" : std::to_string(stage.needWeaponLevel));
+    SetPauseText(stageTxt, std::to_string(DataManager::CurrentStageLevel()));
+    SetPauseText(keywordTxt, stage.Keyword);
+    SetPauseText(inforTxt, stage.Imformation);
+    SetPauseText(weaponTxt, stage.needWeaponLevel <= 0 ? "1" : std::to_string(stage.needWeaponLevel));
 }
 
 void ShootGamePausePanel::OnRestartBtnClick() {

@@ -5,14 +5,14 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShootTipsPanel>("ShootTipsPanel", [](auto& type) {
+const bool shootTipsPanelRegistered = engine::ComponentRegistry::Register<ShootTipsPanel>("ShootTipsPanel", [](auto& type) {
     type.Field("tipsTxt", &ShootTipsPanel::tipsTxt)
         .Field("levelTxt", &ShootTipsPanel::levelTxt)
         .Field("keywordTxt", &ShootTipsPanel::keywordTxt)
         .Field("colseBtn", &ShootTipsPanel::colseBtn);
 });
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+void SetTipsText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) {
         t->SetText(value);
     }
@@ -31,9 +31,9 @@ void ShootTipsPanel::OnEnter() {
 }
 
 void ShootTipsPanel::SetTips(int level, const std::string& keyword, const std::string& tips) {
-    SetText(levelTxt, std::to_string(level));
-    SetText(keywordTxt, keyword);
-    SetText(tipsTxt, tips);
+    SetTipsText(levelTxt, std::to_string(level));
+    SetTipsText(keywordTxt, keyword);
+    SetTipsText(tipsTxt, tips);
 }
 
 void ShootTipsPanel::OnColseBtnClick() {

@@ -7,7 +7,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShootWinPanel>("ShootWinPanel", [](auto& type) {
+const bool shootWinPanelRegistered = engine::ComponentRegistry::Register<ShootWinPanel>("ShootWinPanel", [](auto& type) {
     type.Field("nextBtn", &ShootWinPanel::nextBtn)
         .Field("backBtn", &ShootWinPanel::backBtn)
         .Field("replayBtn", &ShootWinPanel::replayBtn)
@@ -17,7 +17,7 @@ const bool registered = engine::ComponentRegistry::Register<ShootWinPanel>("Shoo
         .Field("win", &ShootWinPanel::win);
 });
 
-void Raise(const engine::Handle<engine::Button>& button, GameEventType event) {
+void RaiseWinEvent(const engine::Handle<engine::Button>& button, GameEventType event) {
     if (engine::Button* b = button.Get()) {
         b->AddListener([event] { EventCenter::Broadcast(event); });
     }
@@ -25,9 +25,9 @@ void Raise(const engine::Handle<engine::Button>& button, GameEventType event) {
 }  // namespace
 
 void ShootWinPanel::OnInite() {
-    Raise(nextBtn, GameEventType::ShootWinNextBtnClick);
-    Raise(backBtn, GameEventType::ShootWinBackBtnClick);
-    Raise(replayBtn, GameEventType::ShootWinReplayBtnClick);
+    RaiseWinEvent(nextBtn, GameEventType::ShootWinNextBtnClick);
+    RaiseWinEvent(backBtn, GameEventType::ShootWinBackBtnClick);
+    RaiseWinEvent(replayBtn, GameEventType::ShootWinReplayBtnClick);
     entry_.Capture(left, right, win);
 }
 

@@ -23,7 +23,7 @@
 #include "game/shoot/targets/BaseTarget.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SnipeController>("SnipeController", [](auto& type) {
+const bool snipeControllerRegistered = engine::ComponentRegistry::Register<SnipeController>("SnipeController", [](auto& type) {
     SnipeController::SingletonFields(type);
     type.Field("m_uiCamera", &SnipeController::m_uiCamera)
         .Field("_targetViewSize", &SnipeController::_targetViewSize)
@@ -42,7 +42,7 @@ constexpr float kReloadDelay = 0.2f;
 // Share of the rest pitch the yaw limit widens by at the bottom edge of the screen.
 constexpr float kYawMarginRate = 0.125f;
 
-void PlaySound(SoundType type) {
+void PlayScopeSound(SoundType type) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlaySound(type);
     }
@@ -317,7 +317,7 @@ void SnipeController::TouchUp() {
 }
 
 void SnipeController::Fire() {
-    PlaySound(SoundType::Fire);
+    PlayScopeSound(SoundType::Fire);
     if (engine::Camera* camera = m_GameCamera.Get()) {
         if (CastFireRay(*camera, ray, hit)) {
             engine::Collider* collider = hit.GetCollider();

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UnscaledPopIn>("UnscaledPopIn", [](auto& type) {
+const bool unscaledPopInRegistered = engine::ComponentRegistry::Register<UnscaledPopIn>("UnscaledPopIn", [](auto& type) {
     type.Field("startScale", &UnscaledPopIn::startScale).Field("duration", &UnscaledPopIn::duration);
 });
 }  // namespace

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Guide>("Guide");
+const bool guideRegistered = engine::ComponentRegistry::Register<Guide>("Guide");
 }  // namespace
 
 engine::Canvas* Guide::canvas() {

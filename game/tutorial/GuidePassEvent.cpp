@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GuidePassEvent>("GuidePassEvent");
+const bool guidePassEventRegistered = engine::ComponentRegistry::Register<GuidePassEvent>("GuidePassEvent");
 
 // True while an event is being passed on, so a second pass-through widget beneath does not pass
 // it on again (two of them would hand the event back and forth for ever).

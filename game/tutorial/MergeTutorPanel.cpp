@@ -9,7 +9,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MergeTutorPanel>("MergeTutorPanel", [](auto& type) {
+const bool mergeTutorPanelRegistered = engine::ComponentRegistry::Register<MergeTutorPanel>("MergeTutorPanel", [](auto& type) {
     type.Field("quickBuy", &MergeTutorPanel::quickBuy)
         .Field("merge", &MergeTutorPanel::merge)
         .Field("startGame", &MergeTutorPanel::startGame)
@@ -28,8 +28,8 @@ constexpr glm::vec2 kStartGameHandOffset{350.0f, -20.0f};
 constexpr float kMergeHandSlide = 240.0f;
 constexpr float kHintDelay = 1.0f;
 // The pulse of the hint and the start hand: scale to 0.9 and back, 0.4 s each way.
-constexpr float kPulseScale = 0.9f;
-constexpr float kPulseSeconds = 0.4f;
+constexpr float kHandPulseScale = 0.9f;
+constexpr float kHandPulseSeconds = 0.4f;
 constexpr float kMergeHandSeconds = 1.0f;
 
 // Shows or hides a widget object.
@@ -42,7 +42,7 @@ void SetObjectShown(engine::Component* widget, bool shown) {
 // Starts the endless pulse of a widget, replacing a pulse already running.
 void Pulse(engine::TweenHandle& tween, engine::Transform* transform) {
     tween.Kill();
-    tween = engine::Tweens::Scale(transform, kPulseScale, kPulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+    tween = engine::Tweens::Scale(transform, kHandPulseScale, kHandPulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BasePanel>("BasePanel");
+const bool basePanelRegistered = engine::ComponentRegistry::Register<BasePanel>("BasePanel");
 }  // namespace
 
 void BasePanel::OnEnter() {

@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, UIPanelTypeCount> kNames = {
+constexpr std::array<const char*, UIPanelTypeCount> kUIPanelTypeNames = {
     "MergePanel",
     "ShopPanel",
     "OfflinePanel",
@@ -31,12 +31,12 @@ std::string ToString(UIPanelType type) {
     if (index < 0 || index >= UIPanelTypeCount) {
         return std::to_string(index);
     }
-    return kNames[static_cast<std::size_t>(index)];
+    return kUIPanelTypeNames[static_cast<std::size_t>(index)];
 }
 
 std::optional<UIPanelType> UIPanelTypeFromName(const std::string& name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) {
+    for (std::size_t i = 0; i < kUIPanelTypeNames.size(); ++i) {
+        if (name == kUIPanelTypeNames[i]) {
             return static_cast<UIPanelType>(i);
         }
     }

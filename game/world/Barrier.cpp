@@ -7,7 +7,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Barrier>("Barrier", [](auto& t) {
+const bool barrierRegistered = engine::ComponentRegistry::Register<Barrier>("Barrier", [](auto& t) {
     using F = WorldFields;
     t.Custom("style", F::Named<Barrier>(&Barrier::style, "Jersey, Police, Fence"))
         .Custom("length", F::InRange<Barrier>(&Barrier::length, 0.3f, 50.0f))

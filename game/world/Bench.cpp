@@ -4,7 +4,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Bench>("Bench", [](auto& t) {
+const bool benchRegistered = engine::ComponentRegistry::Register<Bench>("Bench", [](auto& t) {
     t.Custom("length", WorldFields::InRange<Bench>(&Bench::length, 0.6f, 10.0f))
         .Field("wood", &Bench::wood)
         .Field("metal", &Bench::metal)

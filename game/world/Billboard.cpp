@@ -4,7 +4,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Billboard>("Billboard", [](auto& t) {
+const bool billboardRegistered = engine::ComponentRegistry::Register<Billboard>("Billboard", [](auto& t) {
     using F = WorldFields;
     t.Custom("width", F::InRange<Billboard>(&Billboard::width, 0.5f, 40.0f))
         .Custom("height", F::InRange<Billboard>(&Billboard::height, 0.5f, 20.0f))

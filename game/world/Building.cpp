@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Building>("Building", [](auto& t) {
+const bool buildingRegistered = engine::ComponentRegistry::Register<Building>("Building", [](auto& t) {
     using F = WorldFields;
     t.Custom("width", F::InRange<Building>(&Building::width, 2.0f, 200.0f))
         .Custom("depth", F::InRange<Building>(&Building::depth, 2.0f, 200.0f))

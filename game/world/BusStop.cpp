@@ -8,7 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BusStop>("BusStop", [](auto& t) {
+const bool busStopRegistered = engine::ComponentRegistry::Register<BusStop>("BusStop", [](auto& t) {
     using F = WorldFields;
     t.Custom("length", F::InRange<BusStop>(&BusStop::length, 1.5f, 20.0f))
         .Custom("depth", F::InRange<BusStop>(&BusStop::depth, 0.8f, 5.0f))

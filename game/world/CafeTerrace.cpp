@@ -7,7 +7,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CafeTerrace>("CafeTerrace", [](auto& t) {
+const bool cafeTerraceRegistered = engine::ComponentRegistry::Register<CafeTerrace>("CafeTerrace", [](auto& t) {
     using F = WorldFields;
     t.Custom("width", F::InRange<CafeTerrace>(&CafeTerrace::width, 1.5f, 60.0f))
         .Custom("depth", F::InRange<CafeTerrace>(&CafeTerrace::depth, 1.2f, 20.0f))

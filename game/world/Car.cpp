@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Car>("Car", [](auto& t) {
+const bool carRegistered = engine::ComponentRegistry::Register<Car>("Car", [](auto& t) {
     using F = WorldFields;
     t.Custom("body", F::Named<Car>(&Car::body, "Sedan, Hatchback, Taxi, Van"))
         .Field("driving", &Car::driving)

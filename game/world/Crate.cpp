@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Crate>("Crate", [](auto& t) {
+const bool crateRegistered = engine::ComponentRegistry::Register<Crate>("Crate", [](auto& t) {
     t.Custom("size",
              [](Crate& c, const nlohmann::json& j, engine::LoadContext& ctx, const std::string& field) {
                  engine::FieldCodec<glm::vec3>::Read(j, c.size, ctx, field);

@@ -6,7 +6,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Crossing>("Crossing", [](auto& t) {
+const bool crossingRegistered = engine::ComponentRegistry::Register<Crossing>("Crossing", [](auto& t) {
     using F = WorldFields;
     t.Custom("roadWidth", F::InRange<Crossing>(&Crossing::roadWidth, 1.0f, 100.0f))
         .Custom("length", F::InRange<Crossing>(&Crossing::length, 0.5f, 20.0f))
@@ -16,7 +16,7 @@ const bool registered = engine::ComponentRegistry::Register<Crossing>("Crossing"
         .Field("marking", &Crossing::marking)
         .Field("seed", &Crossing::seed);
 });
-constexpr float kPaint = 0.015f;  // above the road's own lines
+constexpr float kCrossingPaint = 0.015f;  // above the road's own lines
 }  // namespace
 
 void Crossing::Assemble(PieceAssembly& out) const {
@@ -31,12 +31,12 @@ void Crossing::Assemble(PieceAssembly& out) const {
     const float start = -(static_cast<float>(stripes) * period - gap) * 0.5f;
     for (int i = 0; i < stripes; ++i) {
         const float z = start + period * static_cast<float>(i);
-        paint.Box({-hl, 0.0f, z}, {hl, kPaint, z + stripeWidth}, MeshBuilder::kTop);
+        paint.Box({-hl, 0.0f, z}, {hl, kCrossingPaint, z + stripeWidth}, MeshBuilder::kTop);
     }
     if (stopLines) {
         const float hw = roadWidth * 0.5f;
         // Each direction stops before the crossing on its own half of the road.
-        paint.Box({-hl - 1.8f, 0.0f, -hw + 0.3f}, {-hl - 1.5f, kPaint, 0.0f}, MeshBuilder::kTop);
-        paint.Box({hl + 1.5f, 0.0f, 0.0f}, {hl + 1.8f, kPaint, hw - 0.3f}, MeshBuilder::kTop);
+        paint.Box({-hl - 1.8f, 0.0f, -hw + 0.3f}, {-hl - 1.5f, kCrossingPaint, 0.0f}, MeshBuilder::kTop);
+        paint.Box({hl + 1.5f, 0.0f, 0.0f}, {hl + 1.8f, kCrossingPaint, hw - 0.3f}, MeshBuilder::kTop);
     }
 }

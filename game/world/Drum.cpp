@@ -4,7 +4,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Drum>("Drum", [](auto& t) {
+const bool drumRegistered = engine::ComponentRegistry::Register<Drum>("Drum", [](auto& t) {
     using F = WorldFields;
     t.Custom("height", F::InRange<Drum>(&Drum::height, 0.2f, 3.0f))
         .Custom("radius", F::InRange<Drum>(&Drum::radius, 0.05f, 2.0f))

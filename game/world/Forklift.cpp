@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Forklift>("Forklift", [](auto& t) {
+const bool forkliftRegistered = engine::ComponentRegistry::Register<Forklift>("Forklift", [](auto& t) {
     using F = WorldFields;
     t.Custom("forkHeight", F::InRange<Forklift>(&Forklift::forkHeight, 0.0f, Forklift::kMaxLift))
         .Field("load", &Forklift::load)

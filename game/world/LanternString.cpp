@@ -11,7 +11,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LanternString>("LanternString", [](auto& t) {
+const bool lanternStringRegistered = engine::ComponentRegistry::Register<LanternString>("LanternString", [](auto& t) {
     using F = WorldFields;
     t.Custom("height", F::InRange<LanternString>(&LanternString::height, 0.5f, 30.0f))
         .Field("end", &LanternString::end)

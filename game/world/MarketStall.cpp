@@ -9,7 +9,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MarketStall>("MarketStall", [](auto& t) {
+const bool marketStallRegistered = engine::ComponentRegistry::Register<MarketStall>("MarketStall", [](auto& t) {
     using F = WorldFields;
     t.Custom("width", F::InRange<MarketStall>(&MarketStall::width, 1.5f, 8.0f))
         .Custom("depth", F::InRange<MarketStall>(&MarketStall::depth, 1.0f, 4.0f))

@@ -7,7 +7,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Planter>("Planter", [](auto& t) {
+const bool planterRegistered = engine::ComponentRegistry::Register<Planter>("Planter", [](auto& t) {
     using F = WorldFields;
     t.Custom("width", F::InRange<Planter>(&Planter::width, 0.3f, 20.0f))
         .Custom("depth", F::InRange<Planter>(&Planter::depth, 0.3f, 20.0f))

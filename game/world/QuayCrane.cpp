@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<QuayCrane>("QuayCrane", [](auto& t) {
+const bool quayCraneRegistered = engine::ComponentRegistry::Register<QuayCrane>("QuayCrane", [](auto& t) {
     using F = WorldFields;
     t.Custom("height", F::InRange<QuayCrane>(&QuayCrane::height, 8.0f, 120.0f))
         .Custom("gauge", F::InRange<QuayCrane>(&QuayCrane::gauge, 4.0f, 60.0f))

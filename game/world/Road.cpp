@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Road>("Road", [](auto& t) {
+const bool roadRegistered = engine::ComponentRegistry::Register<Road>("Road", [](auto& t) {
     using F = WorldFields;
     t.Custom("length", F::InRange<Road>(&Road::length, 0.5f, 2000.0f))
         .Custom("width", F::InRange<Road>(&Road::width, 0.5f, 2000.0f))
@@ -21,7 +21,7 @@ const bool registered = engine::ComponentRegistry::Register<Road>("Road", [](aut
 });
 
 constexpr float kParkingLane = 2.3f;
-constexpr float kPaint = 0.012f;  // painted lines lie just above the asphalt
+constexpr float kRoadPaint = 0.012f;  // painted lines lie just above the asphalt
 constexpr float kLine = 0.14f;
 
 }  // namespace
@@ -62,12 +62,12 @@ void Road::Assemble(PieceAssembly& out) const {
         return;
     }
     MeshBuilder& paint = out.Part("Markings", marking.Get());
-    auto solid = [&](float z, float w) { paint.Box({-hl, 0.0f, z - w * 0.5f}, {hl, kPaint, z + w * 0.5f}, MeshBuilder::kTop); };
+    auto solid = [&](float z, float w) { paint.Box({-hl, 0.0f, z - w * 0.5f}, {hl, kRoadPaint, z + w * 0.5f}, MeshBuilder::kTop); };
     auto dashed = [&](float z, float w) {
         const float dash = 3.0f;
         const float period = 7.0f;
         for (float x = -hl + 1.0f; x + dash <= hl; x += period) {
-            paint.Box({x, 0.0f, z - w * 0.5f}, {x + dash, kPaint, z + w * 0.5f}, MeshBuilder::kTop);
+            paint.Box({x, 0.0f, z - w * 0.5f}, {x + dash, kRoadPaint, z + w * 0.5f}, MeshBuilder::kTop);
         }
     };
     const float parking = parkingLanes ? kParkingLane : 0.0f;
@@ -94,8 +94,8 @@ void Road::Assemble(PieceAssembly& out) const {
     if (parkingLanes) {
         // Bay ends along both kerbs, every 6 m.
         for (float x = -hl + 3.0f; x <= hl - 1.0f; x += 6.0f) {
-            paint.Box({x - kLine * 0.5f, 0.0f, -hw}, {x + kLine * 0.5f, kPaint, -hw + 0.6f}, MeshBuilder::kTop);
-            paint.Box({x - kLine * 0.5f, 0.0f, hw - 0.6f}, {x + kLine * 0.5f, kPaint, hw}, MeshBuilder::kTop);
+            paint.Box({x - kLine * 0.5f, 0.0f, -hw}, {x + kLine * 0.5f, kRoadPaint, -hw + 0.6f}, MeshBuilder::kTop);
+            paint.Box({x - kLine * 0.5f, 0.0f, hw - 0.6f}, {x + kLine * 0.5f, kRoadPaint, hw}, MeshBuilder::kTop);
         }
     }
 }

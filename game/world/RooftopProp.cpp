@@ -4,7 +4,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RooftopProp>("RooftopProp", [](auto& t) {
+const bool rooftopPropRegistered = engine::ComponentRegistry::Register<RooftopProp>("RooftopProp", [](auto& t) {
     t.Custom("kind", WorldFields::Named<RooftopProp>(&RooftopProp::kind, "WaterTank, Vent, AcUnit, Antenna"))
         .Field("body", &RooftopProp::body)
         .Field("detail", &RooftopProp::detail)

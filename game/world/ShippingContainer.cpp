@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<ShippingContainer>("ShippingContainer", [](auto& t) {
+const bool shippingContainerRegistered = engine::ComponentRegistry::Register<ShippingContainer>("ShippingContainer", [](auto& t) {
     using F = WorldFields;
     t.Custom("size", F::Named<ShippingContainer>(&ShippingContainer::size, "Twenty, Forty"))
         .Custom("doorsOpen", F::InRange<ShippingContainer>(&ShippingContainer::doorsOpen, 0.0f, 180.0f))
@@ -22,7 +22,7 @@ const bool registered = engine::ComponentRegistry::Register<ShippingContainer>("
 
 constexpr float kPost = 0.16f;  // corner posts and rails
 
-glm::mat4 Placed(const glm::vec3& at, float yawDegrees) {
+glm::mat4 PlacedSkin(const glm::vec3& at, float yawDegrees) {
     return glm::rotate(glm::translate(glm::mat4(1.0f), at), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
 }
 
@@ -55,11 +55,11 @@ void ShippingContainer::Assemble(PieceAssembly& out) const {
         const Cladding::Ribs ribs{0.42f, 0.2f, 0.045f};
         // The two long sides, the blind end and the roof.
         for (const float side : {1.0f, -1.0f}) {
-            skin.SetFrame(Placed({0.0f, 0.0f, hw * side}, side > 0.0f ? 0.0f : 180.0f));
+            skin.SetFrame(PlacedSkin({0.0f, 0.0f, hw * side}, side > 0.0f ? 0.0f : 180.0f));
             const float x0 = -hl + kPost;
             Cladding::Upright(skin, x0, hl - kPost, foot, head, head, ribs, x0 + 0.1f);
         }
-        skin.SetFrame(Placed({-hl, 0.0f, 0.0f}, -90.0f));
+        skin.SetFrame(PlacedSkin({-hl, 0.0f, 0.0f}, -90.0f));
         Cladding::Upright(skin, -hw + kPost, hw - kPost, foot, head, head, ribs, -hw + kPost + 0.1f);
         skin.SetFrame(glm::mat4(1.0f));
         skin.Box({-hl, head, -hw}, {hl, h - 0.02f, hw}, MeshBuilder::kTop);
@@ -68,7 +68,7 @@ void ShippingContainer::Assemble(PieceAssembly& out) const {
         for (const float side : {1.0f, -1.0f}) {
             const glm::vec3 hinge(hl, 0.0f, (hw - kPost) * side);
             const float turn = -doorsOpen * side;  // both leaves swing out of the end
-            skin.SetFrame(Placed(hinge, 90.0f + turn));
+            skin.SetFrame(PlacedSkin(hinge, 90.0f + turn));
             // In the leaf's frame the face looks out of the end; the leaf runs from its hinge inwards.
             const float a = side > 0.0f ? 0.0f : -leaf;
             const float b = side > 0.0f ? leaf : 0.0f;

@@ -22,7 +22,7 @@ const char* PartName(SignStyle style) {
     return "SignWarm";
 }
 
-const bool registered = engine::ComponentRegistry::Register<ShopSign>("ShopSign", [](auto& t) {
+const bool shopSignRegistered = engine::ComponentRegistry::Register<ShopSign>("ShopSign", [](auto& t) {
     t.Field("seed", &ShopSign::seed)
         .Custom("text",
                 [](ShopSign& s, const nlohmann::json& j, engine::LoadContext& ctx, const std::string& field) {

@@ -7,7 +7,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Sidewalk>("Sidewalk", [](auto& t) {
+const bool sidewalkRegistered = engine::ComponentRegistry::Register<Sidewalk>("Sidewalk", [](auto& t) {
     using F = WorldFields;
     t.Custom("length", F::InRange<Sidewalk>(&Sidewalk::length, 0.3f, 2000.0f))
         .Custom("width", F::InRange<Sidewalk>(&Sidewalk::width, 0.3f, 500.0f))

@@ -7,7 +7,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SniperRooftop>("SniperRooftop", [](auto& t) {
+const bool sniperRooftopRegistered = engine::ComponentRegistry::Register<SniperRooftop>("SniperRooftop", [](auto& t) {
     using F = WorldFields;
     t.Custom("width", F::InRange<SniperRooftop>(&SniperRooftop::width, 2.0f, 200.0f))
         .Custom("depth", F::InRange<SniperRooftop>(&SniperRooftop::depth, 2.0f, 200.0f))

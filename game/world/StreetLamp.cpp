@@ -6,7 +6,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StreetLamp>("StreetLamp", [](auto& t) {
+const bool streetLampRegistered = engine::ComponentRegistry::Register<StreetLamp>("StreetLamp", [](auto& t) {
     using F = WorldFields;
     t.Custom("height", F::InRange<StreetLamp>(&StreetLamp::height, 1.0f, 20.0f))
         .Custom("arm", F::InRange<StreetLamp>(&StreetLamp::arm, 0.0f, 6.0f))

@@ -6,7 +6,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TrafficLight>("TrafficLight", [](auto& t) {
+const bool trafficLightRegistered = engine::ComponentRegistry::Register<TrafficLight>("TrafficLight", [](auto& t) {
     using F = WorldFields;
     t.Custom("height", F::InRange<TrafficLight>(&TrafficLight::height, 1.5f, 10.0f))
         .Custom("arm", F::InRange<TrafficLight>(&TrafficLight::arm, 0.0f, 12.0f))

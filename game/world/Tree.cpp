@@ -6,7 +6,7 @@
 #include "game/world/WorldFields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Tree>("Tree", [](auto& t) {
+const bool treeRegistered = engine::ComponentRegistry::Register<Tree>("Tree", [](auto& t) {
     using F = WorldFields;
     t.Custom("trunkHeight", F::InRange<Tree>(&Tree::trunkHeight, 0.3f, 20.0f))
         .Custom("crown", F::InRange<Tree>(&Tree::crown, 0.3f, 10.0f))

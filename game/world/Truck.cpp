@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Truck>("Truck", [](auto& t) {
+const bool truckRegistered = engine::ComponentRegistry::Register<Truck>("Truck", [](auto& t) {
     using F = WorldFields;
     t.Field("driving", &Truck::driving)
         .Custom("load", F::InRange<Truck>(&Truck::load, 0, Truck::kMaxLoad))
@@ -31,7 +31,7 @@ const bool registered = engine::ComponentRegistry::Register<Truck>("Truck", [](a
         .Field("battens", &Truck::battens);
 });
 
-constexpr float kHalfWidth = 1.22f;
+constexpr float kTruckHalfWidth = 1.22f;
 constexpr float kHalfLength = 4.3f;
 constexpr float kCabBack = 2.2f;      // z of the cab's back wall
 constexpr float kBedFront = 2.05f;    // z of the headboard
@@ -50,7 +50,7 @@ const std::vector<glm::vec2>& CabProfile() {
 
 }  // namespace
 
-glm::vec3 Truck::Size() { return {2.0f * kHalfWidth, 2.95f, 2.0f * kHalfLength}; }
+glm::vec3 Truck::Size() { return {2.0f * kTruckHalfWidth, 2.95f, 2.0f * kHalfLength}; }
 
 float Truck::DeckHeight() { return kDeckTop; }
 
@@ -60,15 +60,15 @@ void Truck::Assemble(PieceAssembly& out) const {
     AddBed(out);
     AddLoad(out);
     out.Collider({0.0f, (0.75f + 2.95f) * 0.5f, (kCabBack + kHalfLength) * 0.5f},
-                 {2.0f * kHalfWidth, 2.2f, kHalfLength - kCabBack});
+                 {2.0f * kTruckHalfWidth, 2.2f, kHalfLength - kCabBack});
     const float top = kDeckTop + kSideHeight;
     out.Collider({0.0f, (0.55f + top) * 0.5f, (kBedFront - kHalfLength) * 0.5f},
-                 {2.0f * kHalfWidth, top - 0.55f, kBedFront + kHalfLength});
+                 {2.0f * kTruckHalfWidth, top - 0.55f, kBedFront + kHalfLength});
 }
 
 void Truck::AddCab(PieceAssembly& out) const {
     const std::vector<glm::vec2>& p = CabProfile();
-    const float hw = kHalfWidth;
+    const float hw = kTruckHalfWidth;
     if (!paint.None()) {
         MeshBuilder& body = out.Part("Paint", paint.Get());
         glm::vec2 centre(0.0f);
@@ -131,7 +131,7 @@ void Truck::AddCab(PieceAssembly& out) const {
 }
 
 void Truck::AddChassis(PieceAssembly& out) const {
-    const float hw = kHalfWidth;
+    const float hw = kTruckHalfWidth;
     if (!trim.None()) {
         MeshBuilder& frame = out.Part("Trim", trim.Get());
         for (const float x : {-0.55f, 0.35f}) {
@@ -180,7 +180,7 @@ void Truck::AddChassis(PieceAssembly& out) const {
 }
 
 void Truck::AddBed(PieceAssembly& out) const {
-    const float hw = kHalfWidth;
+    const float hw = kTruckHalfWidth;
     const float z0 = -kHalfLength;
     const float z1 = kBedFront;
     if (!deck.None()) {
@@ -254,7 +254,7 @@ void Truck::AddLoad(PieceAssembly& out) const {
     const int rows = std::min(load, perLayer);
     const float back = kBedFront - 0.62f - 1.12f * static_cast<float>((rows - 1) / 2) - 0.55f;
     out.Collider({0.0f, (kDeckTop + top) * 0.5f, (kBedFront - 0.1f + back) * 0.5f},
-                 {2.0f * kHalfWidth - 0.1f, top - kDeckTop, kBedFront - 0.1f - back});
+                 {2.0f * kTruckHalfWidth - 0.1f, top - kDeckTop, kBedFront - 0.1f - back});
 }
 
 void Truck::Awake() {
@@ -264,5 +264,5 @@ void Truck::Awake() {
         shadow = GetGameObject()->AddComponent<engine::ContactShadow>();
         shadow->SetGroundHeight(GetTransform()->Position().y);
     }
-    shadow->SetSize({kHalfWidth + 0.2f, kHalfLength + 0.2f});
+    shadow->SetSize({kTruckHalfWidth + 0.2f, kHalfLength + 0.2f});
 }

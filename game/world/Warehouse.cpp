@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Warehouse>("Warehouse", [](auto& t) {
+const bool warehouseRegistered = engine::ComponentRegistry::Register<Warehouse>("Warehouse", [](auto& t) {
     using F = WorldFields;
     t.Custom("width", F::InRange<Warehouse>(&Warehouse::width, 4.0f, 200.0f))
         .Custom("depth", F::InRange<Warehouse>(&Warehouse::depth, 4.0f, 200.0f))
@@ -72,7 +72,7 @@ constexpr float kEaves = 0.35f;      // the roof's overhang at the eaves
 constexpr float kVerge = 0.3f;       // the roof's overhang at the front and the back
 constexpr float kRampSlope = 0.18f;  // rise per metre of a ramp
 
-glm::mat4 Placed(const glm::vec3& at, float yawDegrees) {
+glm::mat4 PlacedWall(const glm::vec3& at, float yawDegrees) {
     return glm::rotate(glm::translate(glm::mat4(1.0f), at), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
 }
 
@@ -180,11 +180,11 @@ void Warehouse::AddWalls(PieceAssembly& out, const std::vector<Gate>& gateList) 
     // The sides over the plinth, and a plain back (rarely seen).
     const Cladding::Ribs sideRibs{ribPitch, ribPitch * 0.4f, 0.05f};
     for (const float side : {1.0f, -1.0f}) {
-        skin.SetFrame(Placed({hw * side, 0.0f, -depth * 0.5f}, 90.0f * side));
+        skin.SetFrame(PlacedWall({hw * side, 0.0f, -depth * 0.5f}, 90.0f * side));
         Cladding::Upright(skin, -depth * 0.5f, depth * 0.5f, kPlinth, wallHeight, wallHeight, sideRibs,
                           -depth * 0.5f + (ribPitch - sideRibs.width) * 0.5f);
     }
-    skin.SetFrame(Placed({0.0f, 0.0f, -depth}, 180.0f));
+    skin.SetFrame(PlacedWall({0.0f, 0.0f, -depth}, 180.0f));
     const Cladding::Ribs plain{ribPitch, 0.0f, 0.0f};
     Cladding::Upright(skin, -hw, 0.0f, kPlinth, wallHeight, wallHeight + roofRise, plain, 0.0f);
     Cladding::Upright(skin, 0.0f, hw, kPlinth, wallHeight + roofRise, wallHeight, plain, 0.0f);

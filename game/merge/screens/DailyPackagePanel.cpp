@@ -16,7 +16,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DailyPackagePanel>("DailyPackagePanel", [](auto& type) {
+const bool dailyPackagePanelRegistered = engine::ComponentRegistry::Register<DailyPackagePanel>("DailyPackagePanel", [](auto& type) {
     type.Field("closeBtn", &DailyPackagePanel::closeBtn)
         .Field("videoBtn", &DailyPackagePanel::videoBtn)
         .Field("timeImg", &DailyPackagePanel::timeImg)

@@ -5,7 +5,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FreeWeaponPanel>("FreeWeaponPanel", [](auto& type) {
+const bool freeWeaponPanelRegistered = engine::ComponentRegistry::Register<FreeWeaponPanel>("FreeWeaponPanel", [](auto& type) {
     type.Field("closeBtn", &FreeWeaponPanel::closeBtn).Field("getGiftBtn", &FreeWeaponPanel::getGiftBtn);
 });
 }  // namespace

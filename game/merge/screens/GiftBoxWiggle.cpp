@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GiftBoxWiggle>("GiftBoxWiggle", [](auto& type) {
+const bool giftBoxWiggleRegistered = engine::ComponentRegistry::Register<GiftBoxWiggle>("GiftBoxWiggle", [](auto& type) {
     type.Field("angle", &GiftBoxWiggle::angle)
         .Field("burstTime", &GiftBoxWiggle::burstTime)
         .Field("cycleTime", &GiftBoxWiggle::cycleTime)
@@ -17,7 +17,7 @@ const bool registered = engine::ComponentRegistry::Register<GiftBoxWiggle>("Gift
         .Field("bobRate", &GiftBoxWiggle::bobRate);
 });
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kWiggleTwoPi = 2.0f * std::numbers::pi_v<float>;
 // Swings per second inside a burst.
 constexpr float kSwingRate = 3.0f;
 
@@ -42,11 +42,11 @@ void GiftBoxWiggle::Update() {
     float tilt = 0.0f;
     if (cycle < burstTime && burstTime > 0.0f) {
         // The swings die down toward the end of the burst.
-        tilt = angle * std::sin(kTwoPi * kSwingRate * cycle) * (1.0f - cycle / burstTime);
+        tilt = angle * std::sin(kWiggleTwoPi * kSwingRate * cycle) * (1.0f - cycle / burstTime);
     }
     engine::Transform* box = GetTransform();
     box->SetLocalEulerAngles({0.0f, 0.0f, tilt});
-    const float bob = bobHeight * std::sin(kTwoPi * bobRate * time_);
+    const float bob = bobHeight * std::sin(kWiggleTwoPi * bobRate * time_);
     for (int i = 0; i < box->ChildCount() && i < static_cast<int>(childRest_.size()); ++i) {
         if (engine::RectTransform* child = ChildRect(box, i)) {
             child->SetAnchoredPosition(childRest_[static_cast<size_t>(i)] + glm::vec2(0.0f, bob));

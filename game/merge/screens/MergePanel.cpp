@@ -17,7 +17,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MergePanel>("MergePanel", [](auto& type) {
+const bool mergePanelRegistered = engine::ComponentRegistry::Register<MergePanel>("MergePanel", [](auto& type) {
     type.Field("quickBuyBtn", &MergePanel::quickBuyBtn)
         .Field("shopBtn", &MergePanel::shopBtn)
         .Field("autoMergeBtn", &MergePanel::autoMergeBtn)
@@ -78,7 +78,7 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 bool IsShown(const engine::Handle<engine::GameObject>& object) { return object && object->ActiveSelf(); }
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& content) {
+void SetMergeText(const engine::Handle<engine::Text>& text, const std::string& content) {
     if (text) {
         text->SetText(content);
     }
@@ -97,7 +97,7 @@ std::string WholeNumber(double value) {
     return text;
 }
 
-bool VideoReady() {
+bool PanelVideoReady() {
     const OrvaneManager* ads = OrvaneManager::Instance();
     return ads != nullptr && ads->RewardVideoIsReady();
 }
@@ -197,28 +197,28 @@ void MergePanel::UpdateCoinTxt() {
         return;
     }
     coin = coins;
-    SetText(allCoinTxt,
+    SetMergeText(allCoinTxt,
             coins < kCoinDecimalsFrom ? Helper::DoubleConvertToString(coins, 0) : Helper::DoubleConvertToString(coins));
 }
 
 void MergePanel::UpdateEarnSpeedUi(std::string str) {
     sb.clear();
     sb.append(str).append(speedUnit);
-    SetText(earnSpeedTxt, sb);
+    SetMergeText(earnSpeedTxt, sb);
 }
 
 void MergePanel::UpdateQuickBuyBtnUi(int level, std::string price) {
     sb.clear();
     sb.append(levelStr).append(std::to_string(level));
-    SetText(quickBtnLevelTxt, sb);
-    SetText(quickBtnPriceTxt, price);
+    SetMergeText(quickBtnLevelTxt, sb);
+    SetMergeText(quickBtnPriceTxt, price);
     if (quickBtnItemImg && itemNodeDatas) {
         quickBtnItemImg->SetSprite(itemNodeDatas->GetItemImage(level));
     }
 }
 
 void MergePanel::UpdateDiamondUi() {
-    SetText(diamondTxt, std::to_string(DataManager::Diamond()));
+    SetMergeText(diamondTxt, std::to_string(DataManager::Diamond()));
     CheckDiamond();
 }
 
@@ -242,12 +242,12 @@ void MergePanel::UpdateMultiUi(bool isMulti) {
 void MergePanel::UpdateMultiTimeUi(float time) {
     sb.clear();
     sb.append(WholeNumber(std::ceil(static_cast<double>(time)))).append(timeSec);
-    SetText(multiEarnTimeTxt, sb);
+    SetMergeText(multiEarnTimeTxt, sb);
 }
 
 void MergePanel::ShowBin(std::string price) {
     SetShown(binGo, true);
-    SetText(binPriceTxt, price);
+    SetMergeText(binPriceTxt, price);
 }
 
 void MergePanel::HideBin() { SetShown(binGo, false); }
@@ -272,8 +272,8 @@ void MergePanel::UpdateFreeWeaponTxt() {
         adTimer = 0.0f;
     }
     if (isFreeWeapon) {
-        SetText(freeWeaponTxt, std::to_string(count));
-        SetText(giftTxt, std::to_string(count));
+        SetMergeText(freeWeaponTxt, std::to_string(count));
+        SetMergeText(giftTxt, std::to_string(count));
     }
 }
 
@@ -281,14 +281,14 @@ void MergePanel::UpdateAutoMergeUi() {
     const float time = DataManager::AutoMergeTime();
     // NaN counts as no time left.
     if (!(time >= kAutoMergeShown)) {
-        SetText(autoMergeTxt, "");
+        SetMergeText(autoMergeTxt, "");
         SetShown(noAutoImg, true);
-        if (!VideoReady() && autoMergeBtn) {
+        if (!PanelVideoReady() && autoMergeBtn) {
             autoMergeBtn->GetGameObject()->SetActive(false);
         }
         return;
     }
-    SetText(autoMergeTxt, WholeNumber(std::trunc(static_cast<double>(time))));
+    SetMergeText(autoMergeTxt, WholeNumber(std::trunc(static_cast<double>(time))));
     if (IsShown(noAutoImg)) {
         SetShown(noAutoImg, false);
     }
@@ -301,9 +301,9 @@ void MergePanel::UpdateCurrentItemImage(engine::Sprite* sprite) {
     }
     const int best = DataManager::CurrentMaxItemLevel();
     if (itemNodeDatas) {
-        SetText(bestItemNameTxt, itemNodeDatas->GetItemName(best));
+        SetMergeText(bestItemNameTxt, itemNodeDatas->GetItemName(best));
     }
-    SetText(bestItemLevelTxt, levelStr + std::to_string(best));
+    SetMergeText(bestItemLevelTxt, levelStr + std::to_string(best));
 }
 
 void MergePanel::FixedGiftBox() { SetGiftBoxAnimation(true); }
@@ -368,7 +368,7 @@ void MergePanel::Update() {
     }
     adTimer += deltaTime;
     if (adTimer > kGiftBoxInterval) {
-        if (VideoReady() && giftBox && !giftBox->ActiveSelf()) {
+        if (PanelVideoReady() && giftBox && !giftBox->ActiveSelf()) {
             LaunchGiftBox();
         }
         adTimer = 0.0f;
@@ -383,7 +383,7 @@ void MergePanel::UpdateReminders() {
     if (achieveRemind && !achieveRemind->ActiveSelf() && achieveDatas && achieveDatas->HasDataAchieve()) {
         achieveRemind->SetActive(true);
     }
-    if (!VideoReady()) {
+    if (!PanelVideoReady()) {
         return;
     }
     if (freeDiamondTipsImg && DataManager::DailyPackageCount() > 0 && !freeDiamondTipsImg->ActiveSelf()) {

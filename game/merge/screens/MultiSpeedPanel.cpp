@@ -11,7 +11,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MultiSpeedPanel>("MultiSpeedPanel", [](auto& type) {
+const bool multiSpeedPanelRegistered = engine::ComponentRegistry::Register<MultiSpeedPanel>("MultiSpeedPanel", [](auto& type) {
     type.Field("closeBtn", &MultiSpeedPanel::closeBtn)
         .Field("videoBtn", &MultiSpeedPanel::videoBtn)
         .Field("timeImg", &MultiSpeedPanel::timeImg)
@@ -23,7 +23,7 @@ constexpr float kVideoCutOff = 1800.0f;
 // The most boost seconds the display shows (a full bar).
 constexpr float kMaxShownTime = 2000.0f;
 
-bool VideoReady() {
+bool SpeedVideoReady() {
     const OrvaneManager* ads = OrvaneManager::Instance();
     return ads != nullptr && ads->RewardVideoIsReady();
 }
@@ -41,7 +41,7 @@ void MultiSpeedPanel::OnInite() {
 void MultiSpeedPanel::OnEnter() {
     BasePanel::OnEnter();
     if (videoBtn) {
-        videoBtn->SetInteractable(VideoReady());
+        videoBtn->SetInteractable(SpeedVideoReady());
     }
     Listen(true);
 }

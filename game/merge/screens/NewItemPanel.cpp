@@ -11,7 +11,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<NewItemPanel>("NewItemPanel", [](auto& type) {
+const bool newItemPanelRegistered = engine::ComponentRegistry::Register<NewItemPanel>("NewItemPanel", [](auto& type) {
     type.Field("itemNameTxt", &NewItemPanel::itemNameTxt)
         .Field("getDianmondTxt", &NewItemPanel::getDianmondTxt)
         .Field("doubleBtn", &NewItemPanel::doubleBtn)

@@ -6,7 +6,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<NodeGridComponent>("NodeGridComponent", [](auto& type) {
+const bool nodeGridComponentRegistered = engine::ComponentRegistry::Register<NodeGridComponent>("NodeGridComponent", [](auto& type) {
     type.Field("_levelTxt", &NodeGridComponent::_levelTxt)
         .Field("_coinTxt", &NodeGridComponent::_coinTxt)
         .Field("_itemImage", &NodeGridComponent::_itemImage)
@@ -17,7 +17,7 @@ const bool registered = engine::ComponentRegistry::Register<NodeGridComponent>("
 // Seconds between two coin pops, the rise height of the pop and its duration.
 constexpr float kPopInterval = 3.0f;
 constexpr float kPopRiseY = 90.0f;
-constexpr float kPopSeconds = 1.0f;
+constexpr float kGridPopSeconds = 1.0f;
 }  // namespace
 
 void NodeGridComponent::Inite(int index) {
@@ -117,11 +117,11 @@ void NodeGridComponent::PopCoin() {
     }
     coin->GetGameObject()->SetActive(true);
     if (engine::CanvasGroup* group = _coinGrop.Get()) {
-        engine::UiTweens::Fade(group, 0.0f, kPopSeconds).SetEase(engine::Ease::Linear);
+        engine::UiTweens::Fade(group, 0.0f, kGridPopSeconds).SetEase(engine::Ease::Linear);
     }
     if (engine::RectTransform* rect = _coinTrans.Get()) {
         engine::Handle<NodeGridComponent> self(this);
-        engine::Tweens::LocalMoveY(rect, kPopRiseY, kPopSeconds).OnComplete([self]() {
+        engine::Tweens::LocalMoveY(rect, kPopRiseY, kGridPopSeconds).OnComplete([self]() {
             NodeGridComponent* cell = self.Get();
             if (cell == nullptr) {
                 return;

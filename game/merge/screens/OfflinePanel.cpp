@@ -7,7 +7,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<OfflinePanel>("OfflinePanel", [](auto& type) {
+const bool offlinePanelRegistered = engine::ComponentRegistry::Register<OfflinePanel>("OfflinePanel", [](auto& type) {
     type.Field("earnTxt", &OfflinePanel::earnTxt)
         .Field("threeBtn", &OfflinePanel::threeBtn)
         .Field("getBtn", &OfflinePanel::getBtn)

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PopInScale>("PopInScale", [](auto& type) {
+const bool popInScaleRegistered = engine::ComponentRegistry::Register<PopInScale>("PopInScale", [](auto& type) {
     type.Field("startScale", &PopInScale::startScale).Field("duration", &PopInScale::duration);
 });
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShopItemComponent>("ShopItemComponent", [](auto& type) {
+const bool shopItemComponentRegistered = engine::ComponentRegistry::Register<ShopItemComponent>("ShopItemComponent", [](auto& type) {
     type.Field("_itemImage", &ShopItemComponent::_itemImage)
         .Field("_levelTxt", &ShopItemComponent::_levelTxt)
         .Field("_nameTxt", &ShopItemComponent::_nameTxt)
@@ -43,7 +43,7 @@ void Show(const engine::Handle<C>& widget, bool shown) {
     }
 }
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+void SetItemText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) {
         t->SetText(value);
     }
@@ -60,7 +60,7 @@ void ShopItemComponent::UpdateShopItemUi(int level, ShopItemType shopItemType, c
         }
     }
     _level = level;
-    SetText(_levelTxt, std::to_string(level));
+    SetItemText(_levelTxt, std::to_string(level));
 
     const bool locked = shopItemType == ShopItemType::Lock;
     const bool forSale = shopItemType == ShopItemType::Diamond || shopItemType == ShopItemType::EnoughBuy;
@@ -72,25 +72,25 @@ void ShopItemComponent::UpdateShopItemUi(int level, ShopItemType shopItemType, c
     Show(_currentMark, shopItemType == ShopItemType::Current && level == DataManager::CurrentMaxItemLevel());
 
     if (locked) {
-        SetText(_nameTxt, "???");
+        SetItemText(_nameTxt, "???");
         return;
     }
     if (engine::Image* picture = _itemImage.Get()) {
         picture->SetSprite(shopItem.itemImage);
     }
-    SetText(_nameTxt, shopItem.nameStr);
+    SetItemText(_nameTxt, shopItem.nameStr);
     switch (shopItemType) {
         case ShopItemType::Current:
-            SetText(_notEnoughPriceTxt, "???");
+            SetItemText(_notEnoughPriceTxt, "???");
             break;
         case ShopItemType::Diamond:
         case ShopItemType::EnoughBuy:
-            SetText(_enoughPriceTxt, shopItem.priceStr);
+            SetItemText(_enoughPriceTxt, shopItem.priceStr);
             Show(_coinImage, shopItemType == ShopItemType::EnoughBuy);
             Show(_diamondImage, shopItemType == ShopItemType::Diamond);
             break;
         case ShopItemType::NoEnoughBuy:
-            SetText(_notEnoughPriceTxt, shopItem.priceStr);
+            SetItemText(_notEnoughPriceTxt, shopItem.priceStr);
             break;
         case ShopItemType::Lock:
             break;
@@ -107,7 +107,7 @@ void ShopItemComponent::SetCanbuy(bool canbuy, const std::string& priceStr) {
     if (priceStr.empty()) {
         return;
     }
-    SetText(_enoughPriceTxt, priceStr);
+    SetItemText(_enoughPriceTxt, priceStr);
     if (engine::GameObject* block = _cantBuyBtn.Get()) {
         if (engine::Text* first = block->GetComponentInChildren<engine::Text>(true)) {
             first->SetText(priceStr);

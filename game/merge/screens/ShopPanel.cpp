@@ -11,7 +11,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShopPanel>("ShopPanel", [](auto& type) {
+const bool shopPanelRegistered = engine::ComponentRegistry::Register<ShopPanel>("ShopPanel", [](auto& type) {
     type.Field("_shopItemParent", &ShopPanel::_shopItemParent)
         .Field("closeBtn", &ShopPanel::closeBtn)
         .Field("_coinTxt", &ShopPanel::_coinTxt)
@@ -24,7 +24,7 @@ const bool registered = engine::ComponentRegistry::Register<ShopPanel>("ShopPane
 });
 
 // Coins from this value up are written with the formatter's default digits.
-constexpr double kCoinDigitsFrom = 1000.0;
+constexpr double kShopCoinDigitsFrom = 1000.0;
 
 engine::RectTransform* RectOf(const engine::Component* component) {
     return component != nullptr ? dynamic_cast<engine::RectTransform*>(component->GetTransform()) : nullptr;
@@ -128,7 +128,7 @@ void ShopPanel::UpdateCoinTxt() {
     }
     coin = coins;
     if (engine::Text* text = _coinTxt.Get()) {
-        text->SetText(coins < kCoinDigitsFrom ? Helper::DoubleConvertToString(coins, 0) : Helper::DoubleConvertToString(coins));
+        text->SetText(coins < kShopCoinDigitsFrom ? Helper::DoubleConvertToString(coins, 0) : Helper::DoubleConvertToString(coins));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponFreeUpPanel>("WeaponFreeUpPanel", [](auto& type) {
+const bool weaponFreeUpPanelRegistered = engine::ComponentRegistry::Register<WeaponFreeUpPanel>("WeaponFreeUpPanel", [](auto& type) {
     type.Field("beforeImg", &WeaponFreeUpPanel::beforeImg)
         .Field("afterImg", &WeaponFreeUpPanel::afterImg)
         .Field("beforeTxt", &WeaponFreeUpPanel::beforeTxt)

@@ -3,21 +3,21 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, 10> kNames = {"Injured", "Walk", "Idle", "SitPose", "Death",
+constexpr std::array<const char*, 10> kEnemyAnimationNameNames = {"Injured", "Walk", "Idle", "SitPose", "Death",
                                                 "Run", "AfraidRun", "Call", "Fire", "Null"};
 }  // namespace
 
 std::string ToString(EnemyAnimationName name) {
     const auto index = static_cast<std::int32_t>(name);
-    if (index < 0 || index >= static_cast<std::int32_t>(kNames.size())) {
+    if (index < 0 || index >= static_cast<std::int32_t>(kEnemyAnimationNameNames.size())) {
         return std::to_string(index);
     }
-    return kNames[static_cast<std::size_t>(index)];
+    return kEnemyAnimationNameNames[static_cast<std::size_t>(index)];
 }
 
 bool EnumFromName(const std::string& name, EnemyAnimationName& out) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) {
+    for (std::size_t i = 0; i < kEnemyAnimationNameNames.size(); ++i) {
+        if (name == kEnemyAnimationNameNames[i]) {
             out = static_cast<EnemyAnimationName>(i);
             return true;
         }

@@ -13,7 +13,7 @@
 #include "game/shoot/targets/actions/TargetActionCodec.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EnemyTarget>("EnemyTarget", [](auto& type) {
+const bool enemyTargetRegistered = engine::ComponentRegistry::Register<EnemyTarget>("EnemyTarget", [](auto& type) {
     type.Field("eventStructs", &EnemyTarget::eventStructs)
         .Field("lineActions", &EnemyTarget::lineActions)
         .Field("deathAction", &EnemyTarget::deathAction)

@@ -5,7 +5,7 @@
 #include "game/shoot/targets/actions/TargetActionCodec.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<OrdinaryTarget>("OrdinaryTarget", [](auto& type) {
+const bool ordinaryTargetRegistered = engine::ComponentRegistry::Register<OrdinaryTarget>("OrdinaryTarget", [](auto& type) {
     type.Field("eventStructs", &OrdinaryTarget::eventStructs)
         .Field("lineActions", &OrdinaryTarget::lineActions)
         .Field("deathAction", &OrdinaryTarget::deathAction)

@@ -7,7 +7,7 @@
 #include "game/shoot/targets/actions/TargetActionCodec.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PropTarget>("PropTarget", [](auto& type) {
+const bool propTargetRegistered = engine::ComponentRegistry::Register<PropTarget>("PropTarget", [](auto& type) {
     type.Field("eventStructs", &PropTarget::eventStructs)
         .Field("lineActions", &PropTarget::lineActions)
         .Field("onShootAction", &PropTarget::onShootAction)

@@ -6,7 +6,7 @@
 #include "engine/ui/UiTweens.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WarningUi>("WarningUi", [](auto& type) {
+const bool warningUiRegistered = engine::ComponentRegistry::Register<WarningUi>("WarningUi", [](auto& type) {
     type.Field("warningTxt", &WarningUi::warningTxt).Field("group", &WarningUi::group).Field("rect", &WarningUi::rect);
 });
 

@@ -107,7 +107,7 @@ auto Ranged(float PersonRig::*member, float low, float high) {
     });
 }
 
-const bool registered = engine::ComponentRegistry::Register<PersonRig>("PersonRig", [](auto& t) {
+const bool personRigRegistered = engine::ComponentRegistry::Register<PersonRig>("PersonRig", [](auto& t) {
     t.Custom("height", Ranged(&PersonRig::height, 0.5f, 3.0f))
         .Custom("width", Ranged(&PersonRig::width, 0.5f, 2.0f))
         .Custom("skin", Plain(&PersonRig::skin))

@@ -19,13 +19,13 @@ using nlohmann::json;
 namespace {
 
 // Element 0 and stages 1 to 3, titled "S1" to "S3".
-json CatalogJson() {
+json StagesJson() {
     return {{"stages", json::array({json::object(), {{"Keyword", "S1"}}, {{"Keyword", "S2"}}, {{"Keyword", "S3"}}})}};
 }
 
 class StagesDataTest : public catalogtest::CatalogFixture {
 protected:
-    StagesData catalog = StagesData::FromJson(CatalogJson(), "Config/StagesData.json");
+    StagesData catalog = StagesData::FromJson(StagesJson(), "Config/StagesData.json");
 };
 
 TEST_F(StagesDataTest, CurrentStageIsClampedIntoTheCatalogueAndStoredBack) {
@@ -156,7 +156,7 @@ TEST(StagesDataFileTest, MalformedCataloguesNameTheField) {
          "stages[1].plots[1].PlotStr"},
     };
     for (const auto& c : cases) {
-        json j = CatalogJson();
+        json j = StagesJson();
         c.spoil(j);
         EXPECT_EQ(FailingField([&] { StagesData::FromJson(j, "Config/StagesData.json"); }), c.field) << c.what;
     }

@@ -51,7 +51,7 @@ public:
     static inline int awakes = 0;
 };
 
-const bool kRegistered = engine::ComponentRegistry::Register<FieldHolder>("FieldHolder", [](auto& type) {
+const bool kFieldHolderRegistered = engine::ComponentRegistry::Register<FieldHolder>("FieldHolder", [](auto& type) {
     type.Field("count", &FieldHolder::count)
         .Field("speed", &FieldHolder::speed)
         .Field("label", &FieldHolder::label)
@@ -84,7 +84,7 @@ const char* const kBadge = R"({
 class PrefabTest : public EngineFixture {
 protected:
     PrefabTest() {
-        EXPECT_TRUE(kRegistered);
+        EXPECT_TRUE(kFieldHolderRegistered);
         FieldHolder::awakes = 0;
         assets_.Write("UI/Card.json", kCard);
         assets_.Write("UI/Badge.json", kBadge);

@@ -33,7 +33,7 @@ public:
     Handle<GameObject> target;
 };
 
-const bool kRegistered = engine::ComponentRegistry::Register<SceneProbe>("SceneProbe") &&
+const bool kSceneProbeRegistered = engine::ComponentRegistry::Register<SceneProbe>("SceneProbe") &&
                          engine::ComponentRegistry::Register<SceneLink>(
                              "SceneLink", [](auto& type) { type.Field("target", &SceneLink::target); });
 
@@ -48,7 +48,7 @@ void PrintTo(const ProgressSample& s, std::ostream* os) { *os << "{" << s.progre
 class SceneTest : public EngineFixture {
 protected:
     SceneTest() {
-        EXPECT_TRUE(kRegistered);
+        EXPECT_TRUE(kSceneProbeRegistered);
         SceneLog().clear();
         assets_.Write("Scenes/BuildSettings.json", R"({"scenes": ["A", "B"]})");
         assets_.Write("Scenes/A.json", R"({"objects": [

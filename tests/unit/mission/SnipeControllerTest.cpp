@@ -11,7 +11,7 @@ namespace {
 
 using State = SnipeController::ScopeState;
 
-constexpr glm::vec2 kCentre{540.0f, 960.0f};
+constexpr glm::vec2 kScreenCentre{540.0f, 960.0f};
 
 class SnipeControllerTest : public MissionFixture {
 protected:
@@ -136,7 +136,7 @@ TEST_F(SnipeControllerTest, DraggingIsClampedWithTheExtraYawMarginAndFollowsAtFo
 TEST_F(SnipeControllerTest, BreathingDrawsItsDriftFromTheGameRandomAndRaisesTheAimFirst) {
     OpenReady();
     engine::Random::Seed(42);
-    Down(kCentre);
+    Down(kScreenCentre);
     // The first resting frame drew the vertical drift, the sideways drift and the half-cycle.
     engine::Random::Seed(42);
     const float expectY = engine::Random::Range(-0.15f, -0.05f);
@@ -148,7 +148,7 @@ TEST_F(SnipeControllerTest, BreathingDrawsItsDriftFromTheGameRandomAndRaisesTheA
     EXPECT_FLOAT_EQ(snipe->breathDirect.z, 0.0f);
     EXPECT_FLOAT_EQ(snipe->breathTime, expectTime);
     EXPECT_TRUE(snipe->breathUp);
-    EXPECT_FLOAT_EQ(snipe->touchStartPos.y, kCentre.y + expectY);
+    EXPECT_FLOAT_EQ(snipe->touchStartPos.y, kScreenCentre.y + expectY);
     // The start point sinks, so the finger sits above it and the aim rises.
     EXPECT_LT(snipe->angleX, snipe->openAngle.x);
 
@@ -184,7 +184,7 @@ TEST_F(SnipeControllerTest, FireRayGoesThroughTheScreenCentreWhateverTheFinger) 
 
 TEST_F(SnipeControllerTest, TriggerCollidersAndOtherLayersDoNotStopTheShot) {
     OpenReady();
-    Down(kCentre);
+    Down(kScreenCentre);
     Hold(0.4f);
     FakeTarget* target = TargetAhead(40.0f, "Enemy1");
     // A person's contact trigger on the target layer, nearer than the head...
@@ -198,7 +198,7 @@ TEST_F(SnipeControllerTest, TriggerCollidersAndOtherLayersDoNotStopTheShot) {
 TEST_F(SnipeControllerTest, AShotOutsideTheTargetLayerHitsNothingButStillRecoilsAndSounds) {
     OpenReady();
     EventCounter fired(GameEventType::OnFire);
-    Down(kCentre);
+    Down(kScreenCentre);
     Hold(0.4f);
     FakeTarget* wall = TargetAhead(30.0f, "Wall");
     wall->GetGameObject()->FindChildPath("Head")->SetLayer(0);
@@ -214,7 +214,7 @@ TEST_F(SnipeControllerTest, StatesOfOneShotInOrderWithRecoilReloadAndZoomOut) {
     OpenReady();
     EventCounter fired(GameEventType::OnFire);
     EXPECT_EQ(State(), State::Idle);
-    Down(kCentre);
+    Down(kScreenCentre);
     EXPECT_EQ(State(), State::Zooming);
     Hold(0.3f);
     EXPECT_EQ(State(), State::Armed);
@@ -242,7 +242,7 @@ TEST_F(SnipeControllerTest, StatesOfOneShotInOrderWithRecoilReloadAndZoomOut) {
 TEST_F(SnipeControllerTest, LiftingBeforeTheZoomEndsZoomsOutWithoutShotOrSound) {
     OpenReady();
     FakeTarget* target = TargetAhead(30.0f);
-    Down(kCentre);
+    Down(kScreenCentre);
     Hold(0.1f);
     Up();
     EXPECT_TRUE(target->shots.empty());
@@ -258,7 +258,7 @@ TEST_F(SnipeControllerTest, CancelZoneHoldsUntilTheRayFindsNothing) {
     OpenReady();
     FakeTarget* target = TargetAhead(30.0f);
     UiCollider("other", {200.0f, 240.0f});
-    Down(kCentre);
+    Down(kScreenCentre);
     Hold(0.4f);
     SnipeController* snipe = Snipe();
     ShootGamePanel* hud = Hud();
@@ -284,7 +284,7 @@ TEST_F(SnipeControllerTest, CancelZoneHoldsUntilTheRayFindsNothing) {
 TEST_F(SnipeControllerTest, WithoutAimingAllowedALiftIsIgnored) {
     OpenReady();
     FakeTarget* target = TargetAhead(30.0f);
-    Down(kCentre);
+    Down(kScreenCentre);
     Hold(0.4f);
     Snipe()->canSnipe = false;
     Up();
@@ -301,7 +301,7 @@ TEST_F(SnipeControllerTest, ATouchThatBeginsOnAHudButtonNeverZoomsNorFires) {
     engine::OrvaneSdk::getInstance().setReady(false);  // the hint button asks for a video
     Down({button.x, button.y});
     Hold(0.5f);
-    Move(kCentre);
+    Move(kScreenCentre);
     Hold(0.2f);
     Up();
     EXPECT_EQ(State(), State::Idle);
@@ -311,7 +311,7 @@ TEST_F(SnipeControllerTest, ATouchThatBeginsOnAHudButtonNeverZoomsNorFires) {
 
 TEST_F(SnipeControllerTest, TheDecisionClosesAGestureInProgressAfterAPause) {
     OpenReady();
-    Down(kCentre);
+    Down(kScreenCentre);
     Hold(0.4f);
     Manager()->LoseGame(nullptr);
     EXPECT_FALSE(Snipe()->canSnipe);
@@ -329,7 +329,7 @@ TEST_F(SnipeControllerTest, OnAPhoneTheFirstTouchDrivesTheScope) {
     OpenReady();
     EXPECT_TRUE(Snipe()->isPhone);
     FakeTarget* target = TargetAhead(30.0f);
-    Down(kCentre);
+    Down(kScreenCentre);
     // The press frame only opens the scope; resting frames breathe.
     EXPECT_FLOAT_EQ(Snipe()->breathDirect.y, 0.0f);
     Hold(0.4f);

@@ -43,7 +43,7 @@ public:
         Calls().push_back(Name() + ".OnExit");
     }
 };
-const bool registered = engine::ComponentRegistry::Register<RecordingPanel>("RecordingPanel");
+const bool uIManagerTestRegistered = engine::ComponentRegistry::Register<RecordingPanel>("RecordingPanel");
 
 class UIManagerTest : public ::testing::Test {
 protected:

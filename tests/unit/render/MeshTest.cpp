@@ -16,7 +16,7 @@ namespace {
 using engine::Mesh;
 using engine::PrimitiveType;
 
-struct Shape {
+struct PrimitiveShape {
     const char* name;
     PrimitiveType type;
     glm::vec3 boundsMin;
@@ -26,9 +26,9 @@ struct Shape {
 
 const float kPi = std::numbers::pi_v<float>;
 
-void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
+void PrintTo(const PrimitiveShape& shape, std::ostream* os) { *os << shape.name; }
 
-const Shape kShapes[] = {
+const PrimitiveShape kShapes[] = {
     {"Box", PrimitiveType::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, 1.0f},
     {"Sphere", PrimitiveType::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, kPi / 6.0f},
     {"Cylinder", PrimitiveType::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, kPi * 0.25f * 2.0f},
@@ -37,7 +37,7 @@ const Shape kShapes[] = {
     {"Quad", PrimitiveType::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, 0.0f},
 };
 
-class MeshTest : public ::testing::TestWithParam<Shape> {};
+class MeshTest : public ::testing::TestWithParam<PrimitiveShape> {};
 
 TEST_P(MeshTest, IndicesFormTrianglesOverExistingVertices) {
     const auto mesh = Mesh::Primitive(GetParam().type);
@@ -68,7 +68,7 @@ TEST_P(MeshTest, TrianglesWindCounterClockwiseSeenFromTheirNormalSide) {
 }
 
 TEST_P(MeshTest, BoundsHaveTheShapesSize) {
-    const Shape& shape = GetParam();
+    const PrimitiveShape& shape = GetParam();
     const auto mesh = Mesh::Primitive(shape.type);
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(mesh->BoundsMin()[axis], shape.boundsMin[axis], 1e-5f) << "axis " << axis;
@@ -79,7 +79,7 @@ TEST_P(MeshTest, BoundsHaveTheShapesSize) {
 class ClosedMeshTest : public MeshTest {};
 
 TEST_P(ClosedMeshTest, EnclosesItsVolumeWithOutwardNormals) {
-    const Shape& shape = GetParam();
+    const PrimitiveShape& shape = GetParam();
     const auto mesh = Mesh::Primitive(shape.type);
     const auto& v = mesh->Vertices();
     const auto& idx = mesh->Indices();
@@ -104,7 +104,7 @@ TEST_P(ClosedMeshTest, EnclosesItsVolumeWithOutwardNormals) {
 }
 
 TEST_P(MeshTest, PrimitivesAreSharedAndNamed) {
-    const Shape& shape = GetParam();
+    const PrimitiveShape& shape = GetParam();
     EXPECT_EQ(Mesh::Primitive(shape.type), Mesh::Primitive(shape.type));
     PrimitiveType read = shape.type == PrimitiveType::Quad ? PrimitiveType::Box : PrimitiveType::Quad;
     ASSERT_TRUE(engine::EnumFromName(shape.name, read));

@@ -5,7 +5,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<CallAction>(
+const bool callActionRegistered = TargetActionRegistry::Register<CallAction>(
     "CallAction", [](auto& type) { type.Field("time", &CallAction::time); });
 }  // namespace
 

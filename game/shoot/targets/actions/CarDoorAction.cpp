@@ -7,7 +7,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<CarDoorAction>("CarDoorAction", [](auto& type) {
+const bool carDoorActionRegistered = TargetActionRegistry::Register<CarDoorAction>("CarDoorAction", [](auto& type) {
     type.Field("_targetAngle", &CarDoorAction::_targetAngle)
         .Field("_time", &CarDoorAction::_time)
         .EaseField("ease", &CarDoorAction::ease);

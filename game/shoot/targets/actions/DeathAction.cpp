@@ -3,7 +3,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<DeathAction>("DeathAction");
+const bool deathActionRegistered = TargetActionRegistry::Register<DeathAction>("DeathAction");
 }  // namespace
 
 void DeathAction::Inite(engine::Transform* owner) {

@@ -7,7 +7,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<FireAction>(
+const bool fireActionRegistered = TargetActionRegistry::Register<FireAction>(
     "FireAction", [](auto& type) { type.Field("activeTime", &FireAction::activeTime); });
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<IdleAction>(
+const bool idleActionRegistered = TargetActionRegistry::Register<IdleAction>(
     "IdleAction", [](auto& type) { type.Field("_time", &IdleAction::_time); });
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<InjuredAction>("InjuredAction", [](auto& type) {
+const bool injuredActionRegistered = TargetActionRegistry::Register<InjuredAction>("InjuredAction", [](auto& type) {
     type.Field("_targetPos", &InjuredAction::_targetPos).Field("_time", &InjuredAction::_time);
 });
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<MoveAction>("MoveAction", [](auto& type) {
+const bool moveActionRegistered = TargetActionRegistry::Register<MoveAction>("MoveAction", [](auto& type) {
     type.Field("_targetPos", &MoveAction::_targetPos).Field("_time", &MoveAction::_time).EaseField("ease", &MoveAction::ease);
 });
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<MoveActionBySpeed>("MoveActionBySpeed", [](auto& type) {
+const bool moveActionBySpeedRegistered = TargetActionRegistry::Register<MoveActionBySpeed>("MoveActionBySpeed", [](auto& type) {
     type.Field("moveActionProperties", &MoveActionBySpeed::moveActionProperties)
         .Field("isLoop", &MoveActionBySpeed::isLoop)
         .Check([](const MoveActionBySpeed& action, engine::LoadContext& ctx, const std::string& field) {

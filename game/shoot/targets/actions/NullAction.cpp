@@ -5,7 +5,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<NullAction>(
+const bool nullActionRegistered = TargetActionRegistry::Register<NullAction>(
     "NullAction", [](auto& type) { type.Field("actionTime", &NullAction::actionTime); });
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<RotateAction>(
+const bool rotateActionRegistered = TargetActionRegistry::Register<RotateAction>(
     "RotateAction", [](auto& type) { type.Field("_targetPos", &RotateAction::_targetPos); });
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<RunAction>("RunAction", [](auto& type) {
+const bool runActionRegistered = TargetActionRegistry::Register<RunAction>("RunAction", [](auto& type) {
     type.Field("_targetPos", &RunAction::_targetPos)
         .Field("_time", &RunAction::_time)
         .EnumField("animationName", &RunAction::animationName, EnemyAnimationNameCount);

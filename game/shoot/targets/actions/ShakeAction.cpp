@@ -5,7 +5,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<ShakeAction>("ShakeAction");
+const bool shakeActionRegistered = TargetActionRegistry::Register<ShakeAction>("ShakeAction");
 
 constexpr float kShakeTime = 1.0f;
 constexpr glm::vec3 kShakeStrength{0.0f, 0.0f, 10.0f};

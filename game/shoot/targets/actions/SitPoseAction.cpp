@@ -3,7 +3,7 @@
 #include "game/shoot/targets/actions/TargetActionRegistry.h"
 
 namespace {
-const bool registered = TargetActionRegistry::Register<SitPoseAction>("SitPoseAction");
+const bool sitPoseActionRegistered = TargetActionRegistry::Register<SitPoseAction>("SitPoseAction");
 }  // namespace
 
 void SitPoseAction::Inite(engine::Transform* owner) {

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EnemyFireEffect>(
+const bool enemyFireEffectRegistered = engine::ComponentRegistry::Register<EnemyFireEffect>(
     "EnemyFireEffect", [](auto& type) { type.Field("waitTime", &EnemyFireEffect::waitTime); });
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EnvBuild>("EnvBuild");
+const bool envBuildRegistered = engine::ComponentRegistry::Register<EnvBuild>("EnvBuild");
 
 constexpr const char* kStageEnvName = "StageEnv_";
 }  // namespace

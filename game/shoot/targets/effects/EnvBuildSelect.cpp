@@ -7,7 +7,7 @@
 #include "game/shoot/targets/effects/EnvBuild.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EnvBuildSelect>("EnvBuildSelect");
+const bool envBuildSelectRegistered = engine::ComponentRegistry::Register<EnvBuildSelect>("EnvBuildSelect");
 }  // namespace
 
 void EnvBuildSelect::Start() {

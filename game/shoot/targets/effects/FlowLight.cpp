@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FlowLight>("FlowLight", [](auto& type) {
+const bool flowLightRegistered = engine::ComponentRegistry::Register<FlowLight>("FlowLight", [](auto& type) {
     type.Field("shader", &FlowLight::shader)
         .Field("color", &FlowLight::color)
         .Field("power", &FlowLight::power)

@@ -8,7 +8,7 @@
 #include "game/shoot/targets/SceneObjectEvents.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShowEventEffect>("ShowEventEffect", [](auto& type) {
+const bool showEventEffectRegistered = engine::ComponentRegistry::Register<ShowEventEffect>("ShowEventEffect", [](auto& type) {
     type.Field("particle", &ShowEventEffect::particle)
         .Custom("eventType", [](ShowEventEffect& effect, const nlohmann::json& j, engine::LoadContext& ctx,
                                 const std::string& field) { effect.eventType = SceneObjectEvents::Read(j, ctx, field); });

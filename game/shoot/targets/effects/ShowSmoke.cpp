@@ -4,7 +4,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShowSmoke>(
+const bool showSmokeRegistered = engine::ComponentRegistry::Register<ShowSmoke>(
     "ShowSmoke", [](auto& type) { type.Field("smoke", &ShowSmoke::smoke); });
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "game/core/EventCenter.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShowTelephone>("ShowTelephone", [](auto& type) {
+const bool showTelephoneRegistered = engine::ComponentRegistry::Register<ShowTelephone>("ShowTelephone", [](auto& type) {
     type.Field("phone", &ShowTelephone::phone)
         .Field("showWaitTime", &ShowTelephone::showWaitTime)
         .Field("hideWaitTime", &ShowTelephone::hideWaitTime);

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UiRotateTween>("UiRotateTween");
+const bool uiRotateTweenRegistered = engine::ComponentRegistry::Register<UiRotateTween>("UiRotateTween");
 
 constexpr float kTurnTime = 10.0f;
 }  // namespace

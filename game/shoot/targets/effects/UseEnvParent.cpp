@@ -7,7 +7,7 @@
 #include "game/core/DataManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UseEnvParent>("UseEnvParent");
+const bool useEnvParentRegistered = engine::ComponentRegistry::Register<UseEnvParent>("UseEnvParent");
 }  // namespace
 
 void UseEnvParent::Start() {
