@@ -140,9 +140,8 @@ void OpenStageAtHandOver(int stage) {
     };
 }
 
-// The smallest and largest screen sides the layouts and the render target are made for.
-constexpr int kMinScreenSide = 240;
-constexpr int kMaxScreenSide = 8192;
+constexpr int kMinScreenSide = ScriptHeader::kMinScreenSide;
+constexpr int kMaxScreenSide = ScriptHeader::kMaxScreenSide;
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
@@ -245,7 +244,7 @@ int GameApp::Main(int argc, char** argv) {
                 char* end = nullptr;
                 const double v = std::strtod(value.c_str(), &end);
                 const bool ok = end != value.c_str() && *end == '\0' && std::isfinite(v) && v >= 0.0 &&
-                                v <= 253402300799.0;
+                                v <= ScriptHeader::kMaxUnixSeconds;
                 return ok ? std::string() : std::string("needs UNIX seconds from 0 to 253402300799");
             },
             "UNIX_SECONDS"));

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/physics/Collider.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

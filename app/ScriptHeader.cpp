@@ -5,10 +5,7 @@
 
 namespace {
 
-constexpr const char* kBlank = " \t\r\v\f";
-constexpr double kMaxUnixSeconds = 253402300799.0;
-constexpr int kMinScreenSide = 240;
-constexpr int kMaxScreenSide = 8192;
+using Limits = ScriptHeader;
 
 template <typename T>
 bool ParseWhole(const std::string& text, T& out) {
@@ -19,11 +16,11 @@ bool ParseWhole(const std::string& text, T& out) {
 
 // The word starting at pos (moved past it and the blanks after it).
 std::string NextWord(const std::string& line, size_t& pos) {
-    pos = line.find_first_not_of(kBlank, pos);
+    pos = line.find_first_not_of(Limits::kBlank, pos);
     if (pos == std::string::npos) {
         return "";
     }
-    const size_t end = line.find_first_of(kBlank, pos);
+    const size_t end = line.find_first_of(Limits::kBlank, pos);
     std::string word = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
     pos = end == std::string::npos ? line.size() : end;
     return word;
@@ -116,7 +113,7 @@ std::optional<ScriptHeader> ScriptHeader::Read(std::istream& in, std::string& co
             header.seed = seed;
         } else if (command == "clock" && !value.empty() && value[0] != '+') {
             double clock = 0;
-            if (!single || !ParseWhole(value, clock) || !std::isfinite(clock) || clock < 0 || clock > kMaxUnixSeconds) {
+            if (!single || !ParseWhole(value, clock) || !std::isfinite(clock) || clock < 0 || clock > Limits::kMaxUnixSeconds) {
                 return fail("clock needs +SECONDS or UNIX_SECONDS from 0 to 253402300799");
             }
             header.clock = clock;
@@ -125,8 +122,8 @@ std::optional<ScriptHeader> ScriptHeader::Read(std::istream& in, std::string& co
             int w = 0;
             int h = 0;
             if (!single || x == std::string::npos || !ParseWhole(value.substr(0, x), w) ||
-                !ParseWhole(value.substr(x + 1), h) || w < kMinScreenSide || h < kMinScreenSide ||
-                w > kMaxScreenSide || h > kMaxScreenSide) {
+                !ParseWhole(value.substr(x + 1), h) || w < Limits::kMinScreenSide || h < Limits::kMinScreenSide ||
+                w > Limits::kMaxScreenSide || h > Limits::kMaxScreenSide) {
                 return fail("screen needs WxH with each side from 240 to 8192 pixels");
             }
             header.screen = std::make_pair(w, h);

@@ -15,6 +15,14 @@
 
 class ScriptHeader {
 public:
+    // What separates the words of a script line (and makes a line blank).
+    static constexpr const char* kBlank = " \t\r\v\f";
+    // The wall clock's range, 1970 to the year 9999, in UNIX seconds.
+    static constexpr double kMaxUnixSeconds = 253402300799.0;
+    // The smallest and largest screen sides the layouts and the render target are made for.
+    static constexpr int kMinScreenSide = 240;
+    static constexpr int kMaxScreenSide = 8192;
+
     std::optional<std::uint32_t> seed;
     std::optional<double> clock;
     std::optional<std::pair<int, int>> screen;

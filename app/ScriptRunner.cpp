@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/ads/OrvaneSdk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -30,9 +30,10 @@ namespace {
 
 using Error = ScriptRunner::ScriptError;
 
-// What separates words and makes a line blank: one definition for both, so a line of a stray
-// carriage return, tab, vertical tab or form feed is blank and never an empty command.
-constexpr const char* kBlank = " \t\r\v\f";
+// What separates words and makes a line blank: one definition for both (and for the header), so
+// a line of a stray carriage return, tab, vertical tab or form feed is blank and never an empty
+// command.
+constexpr const char* kBlank = ScriptHeader::kBlank;
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -110,7 +111,7 @@ constexpr double kMaxFrameSeconds = 10.0;
 // The longest wait or hold a script may ask for (about 11 days of game time), and the wall
 // clock's range (1970 to the year 9999): beyond them the frame count or date would not fit.
 constexpr double kMaxScriptSeconds = 1e6;
-constexpr double kMaxUnixSeconds = 253402300799.0;
+constexpr double kMaxUnixSeconds = ScriptHeader::kMaxUnixSeconds;
 
 bool ParseDouble(const std::string& text, double& out) {
     const char* end = text.data() + text.size();

@@ -9,7 +9,7 @@
 
 #include "engine/platform/ads/AdOverlay.h"
 #include "engine/platform/ads/AdPresenter.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 class ScriptedAdPlayer : public engine::AdPresenter {
 public:

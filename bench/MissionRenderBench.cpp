@@ -12,7 +12,7 @@
 
 #include "bench/BenchGame.h"
 #include "engine/platform/GameWindow.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Visibility.h"

@@ -11,7 +11,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/achieve/AchieveDatas.h"
 #include "game/achieve/AchieveType.h"

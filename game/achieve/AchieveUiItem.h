@@ -11,7 +11,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/achieve/AchieveBaseData.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 // quality levels, the current mission and the way to the mission selection. Every change is
 // stored at once; the panel reads the store whenever it is shown or changed.
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BasePanel.h"

@@ -11,7 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/time/Routine.h"
 #include "game/audio/AudioClipData.h"
 #include "game/audio/SoundType.h"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/resources/AssetError.h"
 #include "engine/resources/DataAssets.h"
 #include "engine/store/KeyValueStore.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 
 class IniteScene : public engine::Component {

@@ -1,6 +1,6 @@
 #include "game/merge/MergeGameManager.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/DataManager.h"

@@ -16,7 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/core/Ray.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/Singleton.h"
 #include "game/merge/ItemNodeDatas.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

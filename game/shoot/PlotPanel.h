@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

@@ -2,7 +2,7 @@
 // One badge of the mission selection list: shows its stage number and whether the stage is
 // unlocked, current or locked, and raises StageSelectBtnClick with its stage when pressed.
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/shoot/SelectStageBtn.h"

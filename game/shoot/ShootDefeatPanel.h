@@ -5,7 +5,7 @@
 // motion and the defeat sound, and swaps the hint for the skip when the hint panel closes.
 #include <string>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -11,7 +11,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/core/Singleton.h"
 #include "game/shoot/StagesData.h"
 

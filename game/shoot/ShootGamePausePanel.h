@@ -4,7 +4,7 @@
 // buttons. Restart reloads the mission scene (the same stage, without story or briefing) and
 // back returns to the merge scene, both with game time running again; the extra back button
 // to the merge scene is offered only past the first four stages.
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shoot/BaseStage.h"

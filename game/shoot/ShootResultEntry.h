@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 class ShootResultEntry {

@@ -4,7 +4,7 @@
 // again and tells the mission flow, which closes the panel.
 #include <string>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BasePanel.h"

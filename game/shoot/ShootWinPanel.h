@@ -5,7 +5,7 @@
 // story or briefing opens over it, its particle effects are switched off.
 #include <string>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

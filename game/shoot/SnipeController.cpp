@@ -10,7 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/CameraTweens.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"

@@ -15,7 +15,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Ray.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/Singleton.h"
 

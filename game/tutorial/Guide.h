@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIMaterial.h"
 

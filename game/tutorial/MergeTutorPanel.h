@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

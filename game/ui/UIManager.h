@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIPanelInfo.h"
 #include "game/ui/UIPanelType.h"

@@ -9,7 +9,7 @@
 //
 // Template fields: "body" ("Sedan", "Hatchback", "Taxi", "Van"), "driving", "doorAngle"
 // (degrees the door stands open), and the materials "paint", "glass", "tyre", "trim".
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/world/MaterialSlot.h"
 #include "game/world/WorldPiece.h"
 

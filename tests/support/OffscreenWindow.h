@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/GameWindow.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 // Opens a scripted (non-interactive) window of width × height; null with the problem when no
 // GL ES 3.0 context can be made.

@@ -8,7 +8,7 @@
 
 #include "engine/platform/ads/VideoEnd.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The gift offer: fifteen free weapons for a rewarded video. Its gift button raises the event
 // the merge game answers with the video and the reward; the close button just closes it.
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BasePanel.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

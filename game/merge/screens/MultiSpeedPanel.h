@@ -3,7 +3,7 @@
 // stacked shown as seconds and as a bar out of 2000 s. While open it follows the boost's
 // countdown; its video button does nothing once more than 1800 s are stacked, so the stack
 // stays at or below 2000 s.
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

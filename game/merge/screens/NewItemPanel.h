@@ -3,7 +3,7 @@
 // three decorative stat bars, and the first-time diamonds with a "Collect" button and a "×2"
 // button that pays double for a rewarded video. The buttons only raise their events; the merge
 // game pays and closes the pop-up.
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -10,7 +10,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

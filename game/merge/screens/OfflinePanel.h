@@ -4,7 +4,7 @@
 // their events; the merge game pays and closes the pop-up.
 #include <string>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BasePanel.h"

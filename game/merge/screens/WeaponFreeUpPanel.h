@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

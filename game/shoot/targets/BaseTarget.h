@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/shoot/targets/EventStruct.h"
 #include "game/shoot/targets/PropType.h"
 #include "game/shoot/targets/actions/TargetAction.h"

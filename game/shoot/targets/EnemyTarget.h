@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/shoot/targets/HumanTarget.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Clock.h"
 #include "game/core/DataManager.h"

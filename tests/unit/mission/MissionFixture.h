@@ -24,7 +24,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/ads/OrvaneSdk.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"

@@ -11,7 +11,7 @@
 
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "support/OffscreenWindow.h"
 

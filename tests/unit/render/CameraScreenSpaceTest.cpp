@@ -2,7 +2,7 @@
 // UI-placed colliders right under the finger, at any screen size.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"

@@ -17,7 +17,7 @@
 
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderEnvironment.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/ads/OrvaneSdk.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"

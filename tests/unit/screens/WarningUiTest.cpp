@@ -2,7 +2,7 @@
 // removal, on the real template.
 #include <gtest/gtest.h>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/shoot/targets/WarningUi.h"
 #include "tests/unit/screens/ScreensFixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

@@ -10,7 +10,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/GameWindow.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "WorldFixture.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
 #include "game/shoot/targets/actions/TargetAction.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/GameEventType.h"
 #include "game/shoot/targets/EnemyAnimationName.h"

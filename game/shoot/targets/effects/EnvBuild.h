@@ -7,7 +7,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 class EnvBuild : public engine::Component {
 public:

@@ -9,7 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"

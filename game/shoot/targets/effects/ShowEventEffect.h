@@ -5,7 +5,7 @@
 // nothing.
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/core/GameEventType.h"
 
 namespace engine {

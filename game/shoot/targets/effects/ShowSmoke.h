@@ -3,7 +3,7 @@
 // smoke effect; HideSmoke stops it (for a control or animation bound to it).
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Transform;

@@ -5,7 +5,7 @@
 // HidePhone soon after a ShowPhone hides the phone at once and it appears afterwards.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Transform;
