@@ -107,8 +107,9 @@ for target in "${targets[@]}"; do
       -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=1 \
       -artifact_prefix="$dir/artifacts/" "$dir/corpus" "$dir/seeds" >/dev/null 2>&1)
   seconds=$(( $(date +%s) - start ))
-  rate=$(grep -h '^stat::average_exec_per_sec' "$dir"/logs/fuzz-*.log 2>/dev/null | awk '{s += $2} END {print s + 0}')
-  echo "fuzz $target: $runs inputs over $jobs processes in ${seconds}s ($rate inputs/s in all)"
+  executed=$(grep -h '^stat::number_of_executed_units' "$dir"/logs/fuzz-*.log 2>/dev/null | awk '{s += $2} END {print s + 0}')
+  echo "fuzz $target: $executed inputs over $jobs processes in ${seconds}s" \
+       "($(( executed / (seconds > 0 ? seconds : 1) )) inputs/s)"
   faults=$(grep -l -E 'ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|libFuzzer)|fuzz fault:|runtime error:' \
     "$dir"/logs/fuzz-*.log 2>/dev/null)
   if [ -n "$faults" ] || [ -n "$(ls -A "$dir/artifacts")" ]; then
