@@ -112,7 +112,8 @@ std::vector<KeyValueStore::Entry> SaveTransfer::Parse(const std::string& text, c
     json file;
     try {
         file = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A syntax error, or a well-formed number no double holds (1e999).
         throw Refused("not a save file: " + LibraryProblem(e));
     }
     if (!file.is_object() || !file.contains("entries") || !file["entries"].is_array()) {

@@ -88,6 +88,7 @@ TEST_F(SaveDigestTest, ParseRefusesTheWholeFileAtTheFirstFault) {
     };
     const Case cases[] = {
         {"not json", "not a save file"},
+        {R"({"entries": [{"key": "a", "kind": "float", "value": 1e999}]})", "not a save file: number overflow"},
         {"[]", "an \"entries\" list"},
         {R"({"entries": [], "extra": 1})", "unknown field \"extra\""},
         {R"({"entries": [{"kind": "int", "value": 1}]})", "entry 0: needs a \"key\" string"},
