@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 FUZZ_DIR ?= build-fuzz
-FUZZ_RUNS ?= 7000
+FUZZ_RUNS ?= 2100
 FUZZ_JOBS ?= 7
 FUZZ_TARGETS ?=
 

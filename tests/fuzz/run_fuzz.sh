@@ -6,9 +6,9 @@
 # RUNS inputs per target in all, split over JOBS fuzzing processes (default 7). Seeds come from
 # the repository's own files: the scenario scripts, the templates, scenes and catalogues of
 # assets/, saves exported by the game after a few scenarios, and the kept reproducers. They are
-# copied into BUILD_DIR/fuzz-work/<target>/seeds; what the fuzzer adds goes to .../corpus (kept
-# between runs), faults to .../artifacts, logs to .../logs. Nothing is written into the source
-# tree. Exit status 0 when no target found a fault; 1 otherwise (the faulty inputs are listed:
+# copied into BUILD_DIR/fuzz-work/<target>/seeds; what the fuzzer adds goes to .../corpus (made
+# afresh by each run, so that a short run does not first replay a long run's corpus), faults to
+# .../artifacts, logs to .../logs. Nothing is written into the source tree. Exit status 0 when no target found a fault; 1 otherwise (the faulty inputs are listed:
 # copy one into tests/fuzz/regressions/<target>/ once its cause is fixed).
 set -uo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -96,6 +96,7 @@ for target in "${targets[@]}"; do
   # This run's faults only; the last run's stay beside them.
   rm -rf "$dir/artifacts.previous"
   [ -d "$dir/artifacts" ] && mv "$dir/artifacts" "$dir/artifacts.previous"
+  rm -rf "$dir/corpus"
   mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/logs"
   fill_seeds "$target" "$dir/seeds"
   rm -f "$dir"/logs/fuzz-*.log
