@@ -41,7 +41,7 @@ TEST_P(FuzzReplayTest, KeptReproducersRunClean) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, ::testing::Values("script", "scene", "catalogue", "store"),
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, ::testing::Values("script", "scene", "catalogue", "store", "savefile"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -263,6 +263,79 @@ std::string LastLine(const std::string& text) {
     return newline == std::string::npos ? trimmed : trimmed.substr(newline + 1);
 }
 
+// Every getter of the player's data over whatever the store holds: each must read a damaged
+// value as its default (money finite and not negative), and sums saturate instead of wrapping.
+void ReadThePlayersData(const SaveSchema::Limits& limits) {
+    const double coins = DataManager::Coins();
+    const double allCoins = DataManager::AllCoins();
+    if (!std::isfinite(coins) || coins < 0.0 || !std::isfinite(allCoins) || allCoins < 0.0) {
+        Fault("stored money reads as " + std::to_string(coins) + " / " + std::to_string(allCoins));
+    }
+    DataManager::Diamond();
+    DataManager::CurrentMaxItemLevel();
+    for (int cell = -1; cell <= 12; ++cell) {
+        DataManager::GetGridItemLevel(cell);
+    }
+    DataManager::EquipGridIndex();
+    for (int level = -1; level <= (limits.highestWeaponLevel ? *limits.highestWeaponLevel + 1 : 40); ++level) {
+        DataManager::GetShopItemBuyCount(level);
+        DataManager::GetWeaponCount(level);
+    }
+    DataManager::FreeWeaponCount();
+    DataManager::AutoMergeTime();
+    DataManager::PerSecondEarnMulti();
+    DataManager::EarnMultiTime();
+    DataManager::GameTime();
+    DataManager::LoadGameDate();
+    DataManager::LoadGameCount();
+    DataManager::MergeTutorComplete();
+    DataManager::StageLevel();
+    DataManager::CurrentStageLevel();
+    DataManager::StageComplete();
+    for (int stage = -1; stage <= (limits.lastStage ? *limits.lastStage + 1 : 10); ++stage) {
+        DataManager::GetStageGotTips(stage);
+        DataManager::GetStageGotCoins(stage);
+    }
+    DataManager::BulletToHead();
+    DataManager::VideoAds();
+    DataManager::AchieveLoadGameIndex();
+    DataManager::AchieveStageCompleteIndex();
+    DataManager::AchieveBulletToHeadIndex();
+    DataManager::AchieveAllCoinsIndex();
+    DataManager::AchieveWeaponCountIndex();
+    DataManager::DailyPackageCount();
+    DataManager::DailyDiamonCount();
+    DataManager::SoundOn();
+    DataManager::MusicOn();
+    DataManager::VibrationOn();
+    DataManager::_QuilityLevel();
+    DataManager::IniteScreenWidth();
+    DataManager::IniteScreenHeight();
+    DataManager::ScreenWidth();
+    DataManager::ScreenHeight();
+    // Adding to what was read saturates instead of wrapping.
+    DataManager::ChangeCoins(1e300);
+    DataManager::ChangeCoins(-1e300);
+    DataManager::AddWeaponCount(1, 1 << 30);
+    DataManager::AddShopItemBuyCount(1);
+}
+
+// The catalogue limits of the game's own assets, as an import checks them.
+const SaveSchema::Limits& GameLimits() {
+    static const SaveSchema::Limits limits = [] {
+        const fs::path previous = engine::Resources::Root();
+        engine::Resources::SetRoot(SCOPEFORGE_ASSETS_DIR);
+        SaveSchema::Limits found;
+        found.highestWeaponLevel =
+            engine::DataAssets::Load<ItemNodeDatas>(ItemNodeDatas::ResourcePath)->GetItemsLength() - 1;
+        found.lastStage = engine::DataAssets::Load<StagesData>(StagesData::ResourcePath)->GetDatasLength() - 1;
+        engine::DataAssets::Clear();
+        engine::Resources::SetRoot(previous);
+        return found;
+    }();
+    return limits;
+}
+
 }  // namespace
 
 FuzzTargets::Entry FuzzTargets::Find(const std::string& name) {
@@ -277,6 +350,9 @@ FuzzTargets::Entry FuzzTargets::Find(const std::string& name) {
     }
     if (name == "store") {
         return &Store;
+    }
+    if (name == "savefile") {
+        return &SaveFile;
     }
     return nullptr;
 }
@@ -411,20 +487,9 @@ void FuzzTargets::Catalogue(const std::uint8_t* data, std::size_t size) {
 }
 
 void FuzzTargets::Store(const std::uint8_t* data, std::size_t size) {
-    // The catalogue limits of the game's own assets, as an import checks them.
-    static const SaveSchema::Limits limits = [] {
-        const fs::path previous = engine::Resources::Root();
-        engine::Resources::SetRoot(SCOPEFORGE_ASSETS_DIR);
-        SaveSchema::Limits found;
-        found.highestWeaponLevel =
-            engine::DataAssets::Load<ItemNodeDatas>(ItemNodeDatas::ResourcePath)->GetItemsLength() - 1;
-        found.lastStage = engine::DataAssets::Load<StagesData>(StagesData::ResourcePath)->GetDatasLength() - 1;
-        engine::DataAssets::Clear();
-        engine::Resources::SetRoot(previous);
-        return found;
-    }();
+    const SaveSchema::Limits& limits = GameLimits();
     const std::string text = Text(data, size);
-    const auto checked = [](const engine::KeyValueStore::Entry& e) { return SaveSchema::Check(e, limits); };
+    const auto checked = [&limits](const engine::KeyValueStore::Entry& e) { return SaveSchema::Check(e, limits); };
 
     // 1. The import's check: refused with a bounded one-line reason, or accepted as entries
     //    that are sorted, distinct and each one the game could have stored.
@@ -496,58 +561,39 @@ void FuzzTargets::Store(const std::uint8_t* data, std::size_t size) {
             engine::KeyValueStore::SetString(entry.key, std::get<std::string>(entry.value));
         }
     }
-    const double coins = DataManager::Coins();
-    const double allCoins = DataManager::AllCoins();
-    if (!std::isfinite(coins) || coins < 0.0 || !std::isfinite(allCoins) || allCoins < 0.0) {
-        Fault("stored money reads as " + std::to_string(coins) + " / " + std::to_string(allCoins));
+    ReadThePlayersData(limits);
+    engine::KeyValueStore::DeleteAll();
+    DataManager::ResetRunState();
+    engine::Log::TakeCollected();
+}
+
+void FuzzTargets::SaveFile(const std::uint8_t* data, std::size_t size) {
+    const fs::path dir = Scratch() / "savefile-data";
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    WriteFile(dir / "save.db", Text(data, size));
+    DataManager::ResetRunState();
+
+    // Opening never throws: a file that fails its check is moved aside and rebuilt from what
+    // still reads.
+    engine::KeyValueStore::Open(dir);
+    engine::KeyValueStore::TakeNotice();
+    const bool saved = engine::KeyValueStore::IsOpen();
+    const std::string digest = engine::KeyValueStore::Digest();
+    engine::KeyValueStore::Close();
+    if (saved) {
+        // What the first start kept is a sound save: the next start reads the same, untold.
+        engine::KeyValueStore::Open(dir);
+        const auto notice = engine::KeyValueStore::TakeNotice();
+        if (notice && notice->rebuilt) {
+            Fault("a save rebuilt at one start fails its check at the next");
+        }
+        if (engine::KeyValueStore::Digest() != digest) {
+            Fault("a save reads differently at the next start");
+        }
     }
-    DataManager::Diamond();
-    DataManager::CurrentMaxItemLevel();
-    for (int cell = -1; cell <= 12; ++cell) {
-        DataManager::GetGridItemLevel(cell);
-    }
-    DataManager::EquipGridIndex();
-    for (int level = -1; level <= (limits.highestWeaponLevel ? *limits.highestWeaponLevel + 1 : 40); ++level) {
-        DataManager::GetShopItemBuyCount(level);
-        DataManager::GetWeaponCount(level);
-    }
-    DataManager::FreeWeaponCount();
-    DataManager::AutoMergeTime();
-    DataManager::PerSecondEarnMulti();
-    DataManager::EarnMultiTime();
-    DataManager::GameTime();
-    DataManager::LoadGameDate();
-    DataManager::LoadGameCount();
-    DataManager::MergeTutorComplete();
-    DataManager::StageLevel();
-    DataManager::CurrentStageLevel();
-    DataManager::StageComplete();
-    for (int stage = -1; stage <= (limits.lastStage ? *limits.lastStage + 1 : 10); ++stage) {
-        DataManager::GetStageGotTips(stage);
-        DataManager::GetStageGotCoins(stage);
-    }
-    DataManager::BulletToHead();
-    DataManager::VideoAds();
-    DataManager::AchieveLoadGameIndex();
-    DataManager::AchieveStageCompleteIndex();
-    DataManager::AchieveBulletToHeadIndex();
-    DataManager::AchieveAllCoinsIndex();
-    DataManager::AchieveWeaponCountIndex();
-    DataManager::DailyPackageCount();
-    DataManager::DailyDiamonCount();
-    DataManager::SoundOn();
-    DataManager::MusicOn();
-    DataManager::VibrationOn();
-    DataManager::_QuilityLevel();
-    DataManager::IniteScreenWidth();
-    DataManager::IniteScreenHeight();
-    DataManager::ScreenWidth();
-    DataManager::ScreenHeight();
-    // Adding to what was read saturates instead of wrapping.
-    DataManager::ChangeCoins(1e300);
-    DataManager::ChangeCoins(-1e300);
-    DataManager::AddWeaponCount(1, 1 << 30);
-    DataManager::AddShopItemBuyCount(1);
+    ReadThePlayersData(GameLimits());
+    engine::KeyValueStore::Close();
     engine::KeyValueStore::DeleteAll();
     DataManager::ResetRunState();
     engine::Log::TakeCollected();

@@ -5,7 +5,8 @@
 #
 # RUNS inputs per target in all, split over JOBS fuzzing processes (default 7). Seeds come from
 # the repository's own files: the scenario scripts, the templates, scenes and catalogues of
-# assets/, saves exported by the game after a few scenarios, and the kept reproducers. They are
+# assets/, the saves (files and their JSON export) the game keeps after a few scenarios, and the
+# kept reproducers. They are
 # copied into BUILD_DIR/fuzz-work/<target>/seeds; what the fuzzer adds goes to .../corpus (made
 # afresh by each run, so that a short run does not first replay a long run's corpus), faults to
 # .../artifacts, logs to .../logs. Nothing is written into the source tree. Exit status 0 when no target found a fault; 1 otherwise (the faulty inputs are listed:
@@ -18,7 +19,7 @@ jobs=${3:-7}
 shift 3 2>/dev/null || shift $#
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(script scene catalogue store)
+  targets=(script scene catalogue store savefile)
 fi
 work=$build/fuzz-work
 mkdir -p "$work"
@@ -41,16 +42,21 @@ seed_files() {
   done
 }
 
-# Saves as a player has them: a few scenarios run on the game, each save then exported.
-export_saves() {
-  local dest=$1 name data
+# Saves as a player has them, made once per run: a few scenarios played by the game, each save
+# file then kept (save.db) and exported (JSON).
+saves=$scratch/saves
+make_saves() {
+  [ -d "$saves" ] && return
+  mkdir -p "$saves"
+  local name data
   for name in achieve_claim shop_buy_coins merge_offline story_win_next_story stage1_head_shot; do
-    data=$scratch/export-$name
+    data=$scratch/play-$name
     (
       ASAN_OPTIONS=detect_leaks=0 bash "$src/tests/run_scenario.sh" "$build/scopeforge" \
         "$src/tests/scenarios/$name.sfs" "$data" >/dev/null 2>&1
       ASAN_OPTIONS=detect_leaks=0 "$build/scopeforge" --data-dir "$data/save" \
-        --export-save "$dest/$name.json" >/dev/null 2>&1
+        --export-save "$saves/$name.json" >/dev/null 2>&1
+      cp "$data/save/save.db" "$saves/$name.db" 2>/dev/null
     ) &
   done
   wait
@@ -70,7 +76,11 @@ fill_seeds() {
       seed_files "$dest" "$src/assets" $(find "$src/assets/Config" "$src/assets/Animation" \
         "$src/assets/Materials" -name '*.json' | sort) ;;
     store)
-      export_saves "$dest" ;;
+      make_saves
+      cp "$saves"/*.json "$dest"/ ;;
+    savefile)
+      make_saves
+      cp "$saves"/*.db "$dest"/ ;;
   esac
   seed_files "$dest" "$src/tests/fuzz/regressions" "$src"/tests/fuzz/regressions/"$target"/*
 }
@@ -80,6 +90,7 @@ max_len() {
   case $1 in
     script) echo 4096 ;;
     scene) echo 131072 ;;
+    savefile) echo 262144 ;;
     *) echo 65536 ;;
   esac
 }
