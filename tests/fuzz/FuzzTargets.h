@@ -33,7 +33,7 @@ public:
     // damaged), opened once more as at the next start, and read through every getter.
     static void SaveFile(const std::uint8_t* data, std::size_t size);
 
-    // The most frames one script input may run; the lines from the one that would go past it
-    // are left out.
-    static constexpr long kScriptFrameBudget = 900;
+    // The most frames one script input may run (10 s of game time: the splash, a scene load
+    // and some play); the lines from the one that would go past it are left out.
+    static constexpr long kScriptFrameBudget = 300;
 };
