@@ -271,23 +271,33 @@ void ReadThePlayersData(const SaveSchema::Limits& limits) {
     if (!std::isfinite(coins) || coins < 0.0 || !std::isfinite(allCoins) || allCoins < 0.0) {
         Fault("stored money reads as " + std::to_string(coins) + " / " + std::to_string(allCoins));
     }
-    DataManager::Diamond();
-    DataManager::CurrentMaxItemLevel();
+    // Counts never read negative, nor the best weapon outside the catalogue.
+    const auto count = [](const char* what, int value) {
+        if (value < 0) {
+            Fault(std::string(what) + " reads as " + std::to_string(value));
+        }
+    };
+    count("Diamond", DataManager::Diamond());
+    const int best = DataManager::CurrentMaxItemLevel();
+    if (best < 1 || (limits.highestWeaponLevel && best > *limits.highestWeaponLevel)) {
+        Fault("CurrentMaxItemLevel reads as " + std::to_string(best));
+    }
     for (int cell = -1; cell <= 12; ++cell) {
         DataManager::GetGridItemLevel(cell);
     }
     DataManager::EquipGridIndex();
     for (int level = -1; level <= (limits.highestWeaponLevel ? *limits.highestWeaponLevel + 1 : 40); ++level) {
-        DataManager::GetShopItemBuyCount(level);
-        DataManager::GetWeaponCount(level);
+        count("a ShopItem count", DataManager::GetShopItemBuyCount(level));
+        count("a WeaponCount", DataManager::GetWeaponCount(level));
     }
-    DataManager::FreeWeaponCount();
-    DataManager::AutoMergeTime();
+    count("FreeWeaponCount", DataManager::FreeWeaponCount());
+    if (!std::isfinite(DataManager::AutoMergeTime()) || !std::isfinite(DataManager::EarnMultiTime())) {
+        Fault("a boost time reads as a non-finite number");
+    }
     DataManager::PerSecondEarnMulti();
-    DataManager::EarnMultiTime();
     DataManager::GameTime();
     DataManager::LoadGameDate();
-    DataManager::LoadGameCount();
+    count("LoadGameCount", DataManager::LoadGameCount());
     DataManager::MergeTutorComplete();
     DataManager::StageLevel();
     DataManager::CurrentStageLevel();
@@ -296,19 +306,23 @@ void ReadThePlayersData(const SaveSchema::Limits& limits) {
         DataManager::GetStageGotTips(stage);
         DataManager::GetStageGotCoins(stage);
     }
-    DataManager::BulletToHead();
-    DataManager::VideoAds();
+    count("BulletToHead", DataManager::BulletToHead());
+    count("VideoAds", DataManager::VideoAds());
     DataManager::AchieveLoadGameIndex();
     DataManager::AchieveStageCompleteIndex();
     DataManager::AchieveBulletToHeadIndex();
     DataManager::AchieveAllCoinsIndex();
     DataManager::AchieveWeaponCountIndex();
-    DataManager::DailyPackageCount();
+    count("the daily packages", DataManager::DailyPackageCount());
     DataManager::DailyDiamonCount();
     DataManager::SoundOn();
     DataManager::MusicOn();
     DataManager::VibrationOn();
-    DataManager::_QuilityLevel();
+    // The quality is one of the three levels, so the render size never exceeds the screen's.
+    const QuilityLevel quality = DataManager::_QuilityLevel();
+    if (quality != QuilityLevel::Fast && quality != QuilityLevel::Good && quality != QuilityLevel::Best) {
+        Fault("QuilityLevel reads as " + std::to_string(static_cast<int>(quality)));
+    }
     DataManager::IniteScreenWidth();
     DataManager::IniteScreenHeight();
     DataManager::ScreenWidth();
@@ -487,6 +501,8 @@ void FuzzTargets::Catalogue(const std::uint8_t* data, std::size_t size) {
 }
 
 void FuzzTargets::Store(const std::uint8_t* data, std::size_t size) {
+    // The game's own catalogues, which the getters check stored levels against.
+    engine::Resources::SetRoot(SCOPEFORGE_ASSETS_DIR);
     const SaveSchema::Limits& limits = GameLimits();
     const std::string text = Text(data, size);
     const auto checked = [&limits](const engine::KeyValueStore::Entry& e) { return SaveSchema::Check(e, limits); };
@@ -572,6 +588,7 @@ void FuzzTargets::SaveFile(const std::uint8_t* data, std::size_t size) {
     std::error_code ec;
     fs::remove_all(dir, ec);
     WriteFile(dir / "save.db", Text(data, size));
+    engine::Resources::SetRoot(SCOPEFORGE_ASSETS_DIR);
     DataManager::ResetRunState();
 
     // Opening never throws: a file that fails its check is moved aside and rebuilt from what
