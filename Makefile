@@ -1,7 +1,9 @@
 # The two set-up commands of the README. Both install what is missing (tools/install-deps.sh),
 # configure and build into build/; `play` then starts the game, `test` runs every test.
 # `test-arm64` builds and tests for the phones' CPU under an emulator (build-arm64/); `package`
-# makes the .deb in build/package/.
+# makes the .deb in build/package/. `fuzz` builds the libFuzzer targets with clang and the
+# sanitizers (build-fuzz/) and runs each for FUZZ_RUNS inputs (a short run by default; the long
+# run is `make fuzz FUZZ_RUNS=1000000`), split over FUZZ_JOBS processes.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -10,7 +12,12 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # before keeps its generator. CMAKE_GENERATOR in the environment chooses another.
 GENERATOR = CMAKE_GENERATOR="$${CMAKE_GENERATOR:-$$(command -v ninja >/dev/null && echo Ninja || echo 'Unix Makefiles')}"
 
-.PHONY: play test test-arm64 package build deps bench clean
+FUZZ_DIR ?= build-fuzz
+FUZZ_RUNS ?= 2100
+FUZZ_JOBS ?= 7
+FUZZ_TARGETS ?=
+
+.PHONY: play test test-arm64 package build deps bench fuzz clean
 
 deps:
 	bash tools/install-deps.sh
@@ -35,5 +42,11 @@ package: build
 bench: build
 	$(BUILD_DIR)/bench/scopeforge_bench
 
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	      -DCMAKE_CXX_COMPILER=clang++ -DSCOPEFORGE_FUZZ=ON -DSCOPEFORGE_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	bash tests/fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR) build-arm64
+	rm -rf $(BUILD_DIR) build-arm64 $(FUZZ_DIR)

@@ -453,24 +453,7 @@ int GameApp::Main(int argc, char** argv) {
             engine::Engine::Stop();
             return 3;
         }
-        if (header.hasSave) {
-            // The save the script starts from, before anything of the game reads the store.
-            engine::KeyValueStore::DeleteAll();
-            for (const auto& entry : header.save) {
-                std::visit(
-                    [&entry](const auto& value) {
-                        using T = std::decay_t<decltype(value)>;
-                        if constexpr (std::is_same_v<T, int>) {
-                            engine::KeyValueStore::SetInt(entry.key, value);
-                        } else if constexpr (std::is_same_v<T, float>) {
-                            engine::KeyValueStore::SetFloat(entry.key, value);
-                        } else {
-                            engine::KeyValueStore::SetString(entry.key, value);
-                        }
-                    },
-                    entry.value);
-            }
-        }
+        header.ApplySave();  // the save the script starts from, before the game reads the store
         if (!options.record.empty()) {
             recorder.WriteHeader(config.seed, *config.clock, config.screenWidth, config.screenHeight);
         }

@@ -149,6 +149,22 @@ std::optional<ScriptHeader> ScriptHeader::Read(std::istream& in, std::string& co
     return header;
 }
 
+void ScriptHeader::ApplySave() const {
+    if (!hasSave) {
+        return;
+    }
+    engine::KeyValueStore::DeleteAll();
+    for (const auto& entry : save) {
+        if (const int* i = std::get_if<int>(&entry.value)) {
+            engine::KeyValueStore::SetInt(entry.key, *i);
+        } else if (const float* f = std::get_if<float>(&entry.value)) {
+            engine::KeyValueStore::SetFloat(entry.key, *f);
+        } else {
+            engine::KeyValueStore::SetString(entry.key, std::get<std::string>(entry.value));
+        }
+    }
+}
+
 std::string ScriptHeader::EscapeValue(const std::string& value) {
     std::string out;
     out.reserve(value.size());

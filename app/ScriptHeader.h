@@ -37,6 +37,9 @@ public:
     // nothing and sets error to "line N: MESSAGE" as the script runner reports it.
     static std::optional<ScriptHeader> Read(std::istream& script, std::string& consumed, std::string& error);
 
+    // Makes the open store hold exactly the header's save (when it has one).
+    void ApplySave() const;
+
     // Whether a command word belongs to the header only (seed, screen, save).
     static bool IsHeaderOnly(const std::string& command);
     // A line as the runner reads it: without a UTF-8 byte-order mark on line 1 and without

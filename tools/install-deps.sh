@@ -19,6 +19,9 @@ PACKAGES=(
   # The .deb: dpkg-shlibdeps (dpkg-dev) and `file` work out its library dependencies, the man
   # page is generated from --help, the desktop entry is checked.
   dpkg-dev file help2man desktop-file-utils
+  # `make fuzz`: clang, and the compiler runtime that holds libFuzzer and the sanitizers
+  # (libclang-rt-dev brings libclang-rt-14-dev with libclang_rt.fuzzer on bookworm).
+  clang libclang-rt-dev
 )
 
 # The phones' CPU: a cross compiler, the user-mode emulator that runs the arm64 tests, and the

@@ -29,13 +29,24 @@ const char* KindWord(ValueKind kind) {
 }
 
 // The key as a message may show it (a hostile file may hold anything there).
-std::string Shown(const std::string& key) {
+std::string Shown(const std::string& key, std::size_t limit = 80) {
     std::string shown;
-    for (const char c : key.substr(0, 80)) {
+    for (const char c : key.substr(0, limit)) {
         const auto byte = static_cast<unsigned char>(c);
         shown += byte < 0x20 || byte >= 0x7f ? '?' : c;
     }
-    return key.size() > 80 ? shown + "..." : shown;
+    return key.size() > limit ? shown + "..." : shown;
+}
+
+// A parse error without the library's "[json.exception...] " prefix, cut short: it quotes the
+// text last read, which in a damaged file may be of any length.
+std::string LibraryProblem(const json::exception& e) {
+    std::string text = e.what();
+    const auto end = text.find("] ");
+    if (text.rfind("[json.exception.", 0) == 0 && end != std::string::npos) {
+        text = text.substr(end + 2);
+    }
+    return Shown(text, 200);
 }
 
 KeyValueStore::Value ReadValue(const std::string& key, const std::string& kind, const json& value) {
@@ -101,8 +112,9 @@ std::vector<KeyValueStore::Entry> SaveTransfer::Parse(const std::string& text, c
     json file;
     try {
         file = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw Refused(std::string("not a save file: ") + e.what());
+    } catch (const json::exception& e) {
+        // A syntax error, or a well-formed number no double holds (1e999).
+        throw Refused("not a save file: " + LibraryProblem(e));
     }
     if (!file.is_object() || !file.contains("entries") || !file["entries"].is_array()) {
         throw Refused("not a save file: it needs an object with an \"entries\" list");

@@ -88,6 +88,7 @@ TEST_F(SaveDigestTest, ParseRefusesTheWholeFileAtTheFirstFault) {
     };
     const Case cases[] = {
         {"not json", "not a save file"},
+        {R"({"entries": [{"key": "a", "kind": "float", "value": 1e999}]})", "not a save file: number overflow"},
         {"[]", "an \"entries\" list"},
         {R"({"entries": [], "extra": 1})", "unknown field \"extra\""},
         {R"({"entries": [{"kind": "int", "value": 1}]})", "entry 0: needs a \"key\" string"},
@@ -110,6 +111,15 @@ TEST_F(SaveDigestTest, ParseRefusesTheWholeFileAtTheFirstFault) {
         } catch (const SaveTransfer::Refused& refused) {
             EXPECT_NE(std::string(refused.what()).find(c.message), std::string::npos) << refused.what();
         }
+    }
+    // A syntax error quotes the text last read only in part, however long it runs.
+    try {
+        SaveTransfer::Parse("{\"entries\": [{\"" + std::string(5000, 'G') + "\t\": 1}]}", nullptr);
+        ADD_FAILURE() << "accepted a file with a raw tab in a key";
+    } catch (const SaveTransfer::Refused& refused) {
+        const std::string message = refused.what();
+        EXPECT_EQ(message.rfind("not a save file: parse error", 0), 0u) << message.substr(0, 100);
+        EXPECT_LT(message.size(), 300u);
     }
     // The caller's check refuses by key, after the entries before it passed.
     const auto onlyA = [](const Entry& e) -> std::optional<std::string> {
