@@ -155,13 +155,7 @@ void ScriptHeader::ApplySave() const {
     }
     engine::KeyValueStore::DeleteAll();
     for (const auto& entry : save) {
-        if (const int* i = std::get_if<int>(&entry.value)) {
-            engine::KeyValueStore::SetInt(entry.key, *i);
-        } else if (const float* f = std::get_if<float>(&entry.value)) {
-            engine::KeyValueStore::SetFloat(entry.key, *f);
-        } else {
-            engine::KeyValueStore::SetString(entry.key, std::get<std::string>(entry.value));
-        }
+        engine::KeyValueStore::Set(entry);
     }
 }
 

@@ -528,6 +528,8 @@ void KeyValueStore::SetFloat(const std::string& key, float value) { Put(key, val
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
+void KeyValueStore::Set(const Entry& entry) { Put(entry.key, entry.value); }
+
 int KeyValueStore::GetInt(const std::string& key, int def) {
     const int* value = Find<int>(key, "an int");
     return value ? *value : def;

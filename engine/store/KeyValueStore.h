@@ -63,6 +63,9 @@ public:
     // Stores a string under key, replacing any value of any kind.
     static void SetString(const std::string& key, const std::string& value);
 
+    // Stores an entry's value, of its kind, under its key.
+    static void Set(const Entry& entry);
+
     // The int under key; def when the key is missing or holds another kind.
     static int GetInt(const std::string& key, int def = 0);
     // The float under key; def when the key is missing or holds another kind.

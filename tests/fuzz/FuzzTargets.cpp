@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ScriptHeader.h"
+#include "support/EngineState.h"
 #include "app/ScriptRunner.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -152,14 +153,7 @@ void ExpectAssetErrorOnly(const char* what, const std::function<void()>& load) {
 // Puts the engine's per-run state back as at start: objects, routines, tweens, time, input,
 // pointer, scene loads, and the game's own run state.
 void ResetRunState() {
-    engine::World::Get().Clear();
-    engine::Scheduler::Clear();
-    engine::TweenManager::KillAll();
-    engine::Time::Reset();
-    engine::FrameLoop::Reset();
-    engine::SceneManager::Reset();
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
+    ResetEngineState();
     engine::Application::ClearQuit();
     DataManager::ResetRunState();
     DataManager::canGetOffLine = true;
@@ -594,13 +588,7 @@ void FuzzTargets::Store(const std::uint8_t* data, std::size_t size) {
     engine::KeyValueStore::DeleteAll();
     DataManager::ResetRunState();
     for (const auto& entry : raw) {
-        if (const int* i = std::get_if<int>(&entry.value)) {
-            engine::KeyValueStore::SetInt(entry.key, *i);
-        } else if (const float* f = std::get_if<float>(&entry.value)) {
-            engine::KeyValueStore::SetFloat(entry.key, *f);
-        } else {
-            engine::KeyValueStore::SetString(entry.key, std::get<std::string>(entry.value));
-        }
+        engine::KeyValueStore::Set(entry);
     }
     ReadThePlayersData(limits);
     engine::KeyValueStore::DeleteAll();
