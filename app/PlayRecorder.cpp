@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/ScriptHeader.h"
+#include "app/ScriptProbes.h"
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -13,12 +14,6 @@ constexpr long kFramesPerFlush = 60;
 }  // namespace
 
 std::string PlayRecorder::Exact(double value) {
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
-}
-
-std::string PlayRecorder::Exact(float value) {
     char buffer[64];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
@@ -51,7 +46,7 @@ void PlayRecorder::WriteHeader(std::uint32_t seed, double clock, int screenWidth
         if (const int* i = std::get_if<int>(&entry.value)) {
             out_ << "int " << *i;
         } else if (const float* f = std::get_if<float>(&entry.value)) {
-            out_ << "float " << Exact(*f);
+            out_ << "float " << ScriptProbes::FormatFloat(*f);
         } else {
             out_ << "string " << ScriptHeader::EscapeValue(std::get<std::string>(entry.value));
         }
@@ -97,8 +92,8 @@ void PlayRecorder::AfterFrame(double seconds) {
     if (cancelled || pressed != pressed_ || position != position_) {
         // A cancel keeps the position the pointer had: the line needs none.
         WriteLine(cancelled ? std::string("pointer cancel")
-                            : std::string("pointer ") + (pressed ? "down " : "up ") + Exact(position.x) + " " +
-                                  Exact(position.y));
+                            : std::string("pointer ") + (pressed ? "down " : "up ") + ScriptProbes::FormatFloat(position.x) + " " +
+                                  ScriptProbes::FormatFloat(position.y));
         pressed_ = pressed;
         position_ = position;
     }

@@ -36,7 +36,6 @@ public:
 
     // The shortest text that reads back as exactly this number.
     static std::string Exact(double value);
-    static std::string Exact(float value);
 
 private:
     void WriteLine(const std::string& line);

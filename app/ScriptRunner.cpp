@@ -460,10 +460,7 @@ void ScriptRunner::Pointer(const std::vector<std::string>& words) {
             throw Error{"no active object matches '" + words[i] + "'"};
         }
         glm::vec2 p;
-        if (ScriptProbes::ScreenPoint(target, p)) {
-            return p;
-        }
-        if (!MissionProbes::ProjectObject(target, p)) {
+        if (!ScriptTargets::ScreenPointOf(target, p)) {
             throw Error{words[i] + " is off screen"};
         }
         return p;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/MissionProbes.h"
+#include "app/ScriptProbes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -83,4 +85,8 @@ engine::GameObject* ScriptTargets::Resolve(const std::string& target, bool activ
     };
     engine::World::Get().ForEachRoot([&](engine::GameObject* root) { return visit(root); });
     return found;
+}
+
+bool ScriptTargets::ScreenPointOf(engine::GameObject* object, glm::vec2& point) {
+    return ScriptProbes::ScreenPoint(object, point) || MissionProbes::ProjectObject(object, point);
 }

@@ -5,6 +5,8 @@
 // object A; "NAME#K" (bare or as a path's last element) is the K-th match, from 1.
 #include <string>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 class GameObject;
 }
@@ -14,6 +16,9 @@ public:
     // The object, or null when nothing matches. activeOnly skips inactive objects and
     // everything below them (pointer commands); otherwise inactive ones count too.
     static engine::GameObject* Resolve(const std::string& target, bool activeOnly);
+    // Where a pointer command aims at an object, in render pixels: the centre of its UI
+    // rectangle, or else its collider's centre as the main camera sees it; false when off screen.
+    static bool ScreenPointOf(engine::GameObject* object, glm::vec2& point);
     // False when the text cannot be a target at all (empty elements, a bad "#K").
     static bool WellFormed(const std::string& target);
 };

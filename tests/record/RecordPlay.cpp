@@ -42,7 +42,7 @@ constexpr int kStepTimeout = 2400;
 bool WindowPoint(const std::string& target, glm::vec2& out) {
     engine::GameObject* object = ScriptTargets::Resolve(target, true);
     glm::vec2 render;
-    if (object == nullptr || !(ScriptProbes::ScreenPoint(object, render) || MissionProbes::ProjectObject(object, render))) {
+    if (object == nullptr || !ScriptTargets::ScreenPointOf(object, render)) {
         return false;
     }
     SDL_Window* window = SDL_GL_GetCurrentWindow();
