@@ -3,7 +3,8 @@
 # `test-arm64` builds and tests for the phones' CPU under an emulator (build-arm64/); `package`
 # makes the .deb in build/package/. `fuzz` builds the libFuzzer targets with clang and the
 # sanitizers (build-fuzz/) and runs each for FUZZ_RUNS inputs (a short run by default; the long
-# run is `make fuzz FUZZ_RUNS=1000000`), split over FUZZ_JOBS processes.
+# run is `make fuzz FUZZ_RUNS=1000000`), split over FUZZ_JOBS processes. FUZZ_RESUME=1 goes on
+# from the corpus the last run left (a long run spread over several sittings of one tree).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -16,6 +17,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 2100
 FUZZ_JOBS ?= 7
 FUZZ_TARGETS ?=
+FUZZ_RESUME ?=
 
 .PHONY: play test test-arm64 package build deps bench fuzz clean
 
@@ -46,7 +48,7 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	      -DCMAKE_CXX_COMPILER=clang++ -DSCOPEFORGE_FUZZ=ON -DSCOPEFORGE_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
-	bash tests/fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+	FUZZ_RESUME=$(FUZZ_RESUME) bash tests/fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf $(BUILD_DIR) build-arm64 $(FUZZ_DIR)

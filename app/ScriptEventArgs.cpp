@@ -4,6 +4,7 @@
 #include <cmath>
 #include <climits>
 
+#include "app/ScriptExcerpt.h"
 #include "app/ScriptTargets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -143,7 +144,7 @@ std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEve
         long long value = 0;
         auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (ec != std::errc() || value < INT_MIN || value > INT_MAX) {
-            problem = "event: " + (token.size() > 40 ? token.substr(0, 40) + "..." : token) + " is out of the int range";
+            problem = "event: " + ScriptExcerpt::Of(token) + " is out of the int range";
             return std::nullopt;
         }
         return EventArg{static_cast<int>(value)};
@@ -153,7 +154,7 @@ std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEve
         float value = 0;
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec != std::errc() || !std::isfinite(value)) {
-            problem = "event: " + (token.size() > 40 ? token.substr(0, 40) + "..." : token) + " is not a float";
+            problem = "event: " + ScriptExcerpt::Of(token) + " is not a float";
             return std::nullopt;
         }
         return EventArg{value};
@@ -162,7 +163,7 @@ std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEve
     if (token.rfind(achievePrefix, 0) == 0) {
         const auto type = AchieveTypeFromName(token.substr(achievePrefix.size()));
         if (!type) {
-            problem = "event: unknown " + token;
+            problem = "event: unknown " + ScriptExcerpt::Of(token);
             return std::nullopt;
         }
         return EventArg{*type};
@@ -171,7 +172,7 @@ std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEve
         const std::string target = token.substr(1);
         engine::GameObject* object = ScriptTargets::WellFormed(target) ? ScriptTargets::Resolve(target, false) : nullptr;
         if (object == nullptr) {
-            problem = "no object matches '" + target + "'";
+            problem = "no object matches " + ScriptExcerpt::Quoted(target);
             return std::nullopt;
         }
         switch (ObjectArgOf(event, position)) {
@@ -183,7 +184,7 @@ std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEve
             case ObjectArg::Sprite: {
                 auto* image = object->GetComponent<engine::Image>();
                 if (image == nullptr) {
-                    problem = "'" + target + "' has no image widget";
+                    problem = ScriptExcerpt::Quoted(target) + " has no image widget";
                     return std::nullopt;
                 }
                 if (ObjectArgOf(event, position) == ObjectArg::Image) {
@@ -193,6 +194,6 @@ std::optional<EventArg> ScriptEventArgs::Parse(const std::string& token, GameEve
             }
         }
     }
-    problem = "event: '" + token + "' is not an argument literal";
+    problem = "event: " + ScriptExcerpt::Quoted(token) + " is not an argument literal";
     return std::nullopt;
 }

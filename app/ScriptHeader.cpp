@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/ScriptExcerpt.h"
+
 namespace {
 
 using Limits = ScriptHeader;
@@ -38,7 +40,7 @@ bool ParseSave(const std::string& line, size_t pos, engine::KeyValueStore::Entry
     if (kind == "string") {
         const auto value = ScriptHeader::UnescapeValue(pos < line.size() ? line.substr(pos + 1) : "");
         if (!value) {
-            problem = "save " + key + ": a backslash in a string stands before \\, n or r only";
+            problem = "save " + ScriptExcerpt::Of(key) + ": a backslash in a string stands before \\, n or r only";
             return false;
         }
         entry.value = *value;
@@ -51,7 +53,7 @@ bool ParseSave(const std::string& line, size_t pos, engine::KeyValueStore::Entry
     if (kind == "int") {
         int v = 0;
         if (!ParseWhole(value, v)) {
-            problem = "save " + key + " int needs a 32-bit whole number";
+            problem = "save " + ScriptExcerpt::Of(key) + " int needs a 32-bit whole number";
             return false;
         }
         entry.value = v;
@@ -60,7 +62,7 @@ bool ParseSave(const std::string& line, size_t pos, engine::KeyValueStore::Entry
     if (kind == "float") {
         float v = 0;
         if (!ParseWhole(value, v) || !std::isfinite(v)) {
-            problem = "save " + key + " float needs a finite number";
+            problem = "save " + ScriptExcerpt::Of(key) + " float needs a finite number";
             return false;
         }
         entry.value = v;
@@ -137,7 +139,7 @@ std::optional<ScriptHeader> ScriptHeader::Read(std::istream& in, std::string& co
             }
             for (auto& existing : header.save) {
                 if (existing.key == entry.key) {
-                    return fail("save " + entry.key + " appears twice");
+                    return fail("save " + ScriptExcerpt::Of(entry.key) + " appears twice");
                 }
             }
             header.hasSave = true;

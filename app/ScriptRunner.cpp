@@ -7,6 +7,7 @@
 
 #include "app/MissionProbes.h"
 #include "app/ScriptEventArgs.h"
+#include "app/ScriptExcerpt.h"
 #include "app/ScriptHeader.h"
 #include "app/ScriptedAdPlayer.h"
 #include "app/ScriptProbes.h"
@@ -92,7 +93,7 @@ std::string UnknownCommand(const std::string& cmd) {
             best = known;
         }
     }
-    std::string message = "unknown command '" + cmd + "'";
+    std::string message = "unknown command " + ScriptExcerpt::Quoted(cmd);
     if (!best.empty()) {
         message += " (did you mean '" + best + "'?)";
     }
@@ -393,7 +394,7 @@ std::vector<std::string> ScriptRunner::PrintLines(const std::string& whatIn, boo
             return one(target != nullptr && target->ActiveInHierarchy() ? "yes" : "no");
         }
         if (target == nullptr) {
-            throw Error{"no object matches '" + words[1] + "'"};
+            throw Error{"no object matches " + ScriptExcerpt::Quoted(words[1])};
         }
         return one(Escape(ScriptProbes::Text(target)));
     }
@@ -417,7 +418,7 @@ std::vector<std::string> ScriptRunner::PrintLines(const std::string& whatIn, boo
         }
         return out;
     }
-    throw Error{"unknown print '" + kind + "'"};
+    throw Error{"unknown print " + ScriptExcerpt::Quoted(kind)};
 }
 
 void ScriptRunner::Clock(const std::vector<std::string>& words) {
@@ -457,11 +458,11 @@ void ScriptRunner::Pointer(const std::vector<std::string>& words) {
         used = 1;
         engine::GameObject* target = ScriptTargets::Resolve(words[i], true);
         if (target == nullptr) {
-            throw Error{"no active object matches '" + words[i] + "'"};
+            throw Error{"no active object matches " + ScriptExcerpt::Quoted(words[i])};
         }
         glm::vec2 p;
         if (!ScriptTargets::ScreenPointOf(target, p)) {
-            throw Error{words[i] + " is off screen"};
+            throw Error{ScriptExcerpt::Of(words[i]) + " is off screen"};
         }
         return p;
     };
@@ -563,7 +564,7 @@ void ScriptRunner::Event(const std::string& rest) {
     }
     const auto type = GameEventTypeFromName((*tokens)[0]);
     if (!type) {
-        throw Error{"unknown event '" + (*tokens)[0] + "'"};
+        throw Error{"unknown event " + ScriptExcerpt::Quoted((*tokens)[0])};
     }
     std::vector<EventArg> args;
     for (size_t i = 1; i < tokens->size(); ++i) {
@@ -599,7 +600,7 @@ void ScriptRunner::Store(const std::string& line, const std::vector<std::string>
         return;
     }
     if (words.size() != 5) {
-        throw Error{"store set " + kind + " needs one value"};
+        throw Error{"store set " + ScriptExcerpt::Of(kind) + " needs one value"};
     }
     if (kind == "int") {
         long v = 0;
@@ -652,7 +653,7 @@ void ScriptRunner::HoldUntilAim(const std::vector<std::string>& words) {
     }
     const engine::Handle<engine::GameObject> target(ScriptTargets::Resolve(words[3], true));
     if (!target) {
-        throw Error{"no active object matches '" + words[3] + "'"};
+        throw Error{"no active object matches " + ScriptExcerpt::Quoted(words[3])};
     }
     const long frames = static_cast<long>(std::ceil(seconds * fps_ - 1e-9));
     for (long i = 0;; ++i) {

@@ -9,7 +9,9 @@
 # kept reproducers. They are
 # copied into BUILD_DIR/fuzz-work/<target>/seeds; what the fuzzer adds goes to .../corpus (made
 # afresh by each run, so that a short run does not first replay a long run's corpus), faults to
-# .../artifacts, logs to .../logs. Nothing is written into the source tree. Exit status 0 when no target found a fault; 1 otherwise (the faulty inputs are listed:
+# .../artifacts, logs to .../logs. With FUZZ_RESUME=1 in the environment the corpus of the last
+# run is kept and fuzzed on (a long run spread over several sittings of the same tree).
+# Nothing is written into the source tree. Exit status 0 when no target found a fault; 1 otherwise (the faulty inputs are listed:
 # copy one into tests/fuzz/regressions/<target>/ once its cause is fixed).
 set -uo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -107,7 +109,9 @@ for target in "${targets[@]}"; do
   # This run's faults only; the last run's stay beside them.
   rm -rf "$dir/artifacts.previous"
   [ -d "$dir/artifacts" ] && mv "$dir/artifacts" "$dir/artifacts.previous"
-  rm -rf "$dir/corpus"
+  if [ "${FUZZ_RESUME:-}" != 1 ]; then
+    rm -rf "$dir/corpus"
+  fi
   mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/logs"
   fill_seeds "$target" "$dir/seeds"
   rm -f "$dir"/logs/fuzz-*.log

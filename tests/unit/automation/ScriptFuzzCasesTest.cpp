@@ -44,5 +44,32 @@ TEST_F(ScriptFuzzCasesTest, HugeAndNonFiniteNumbersAreScriptErrors) {
     }
 }
 
+// A mutated script's words can be kilobytes of any bytes: an error quotes a short, printable
+// excerpt of them, on one line.
+TEST_F(ScriptFuzzCasesTest, LongAndBinaryWordsAreQuotedInPart) {
+    const std::string word = std::string(300, '\xFF') + std::string(8, '\0') + "\x01\r" + std::string(200, 'x');
+    const std::string cases[] = {
+        word,
+        "tap " + word,
+        "print " + word,
+        "print text " + word,
+        "event " + word,
+        "event UpdateWeaponCount " + word,
+        "store set Coin " + word + " 1",
+        "save " + word + " int x",
+    };
+    for (const auto& line : cases) {
+        const RunResult r = Run(line + "\n");
+        EXPECT_EQ(r.status, 2) << line.substr(0, 20);
+        const std::string lines = ErrorLines(r.err);
+        EXPECT_LT(lines.size(), 400u) << lines.substr(0, 400);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines.substr(0, 400);
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end() - 1, [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte >= 0x80;
+        })) << "raw bytes of the word in: " << lines.substr(0, 400);
+    }
+}
+
 }  // namespace
 }  // namespace automationtest

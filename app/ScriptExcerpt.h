@@ -1,0 +1,17 @@
+#pragma once
+// How a script's error messages quote the script's own words: a word of any length or bytes
+// (a damaged or mutated script) shows as a short, printable excerpt, so that an error stays one
+// readable line.
+#include <cstddef>
+#include <string>
+
+class ScriptExcerpt {
+public:
+    // The longest part of a word an error message shows, in bytes before escaping.
+    static constexpr std::size_t kMaxBytes = 60;
+    // The word's first kMaxBytes bytes (never half a UTF-8 character), control and stray
+    // non-UTF-8 bytes written as \xNN, and "..." when the word was cut.
+    static std::string Of(const std::string& word);
+    // The excerpt between single quotes.
+    static std::string Quoted(const std::string& word);
+};
