@@ -10,7 +10,8 @@
 # copied into BUILD_DIR/fuzz-work/<target>/seeds; what the fuzzer adds goes to .../corpus (made
 # afresh by each run, so that a short run does not first replay a long run's corpus), faults to
 # .../artifacts, logs to .../logs. With FUZZ_RESUME=1 in the environment the corpus of the last
-# run is kept and fuzzed on (a long run spread over several sittings of the same tree).
+# run is kept and fuzzed on (a long run spread over several sittings of the same tree); each
+# process first runs every input of that corpus again, which libFuzzer counts among its inputs.
 # Nothing is written into the source tree. Exit status 0 when no target found a fault; 1 otherwise (the faulty inputs are listed:
 # copy one into tests/fuzz/regressions/<target>/ once its cause is fixed).
 set -uo pipefail
