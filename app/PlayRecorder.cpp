@@ -7,6 +7,7 @@
 #include "app/ScriptProbes.h"
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/ui/SaveNotice.h"
 
 namespace {
 // Frames between flushes of the file (about a second of play).
@@ -36,8 +37,17 @@ void PlayRecorder::WriteHeader(std::uint32_t seed, double clock, int screenWidth
         std::strftime(date, sizeof(date), "%Y-%m-%d %H:%M:%S UTC", &utc);
     }
     out_ << "# ScopeForge recording of real play, started " << date << "\n"
-         << "# Replay: scopeforge --headless --script THIS_FILE (a fresh save of its own)\n"
-         << "seed " << seed << "\n"
+         << "# Replay: scopeforge --headless --script THIS_FILE (a fresh save of its own)\n";
+    // The player was told the save was rebuilt (or cannot be kept); a replay starts from the
+    // save the game went on with and shows no notice, so the words are kept for the reader.
+    if (const auto notice = engine::KeyValueStore::PendingNotice()) {
+        std::string words = SaveNotice::Message(*notice);
+        for (char& c : words) {
+            c = c == '\n' ? ' ' : c;
+        }
+        out_ << "# The game started with this notice, which the replay does not show: " << words << "\n";
+    }
+    out_ << "seed " << seed << "\n"
          << "clock " << Exact(clock) << "\n"
          << "screen " << screenWidth << "x" << screenHeight << "\n"
          << "save\n";

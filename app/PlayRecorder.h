@@ -1,7 +1,8 @@
 #pragma once
 // Writes real windowed play down as an automation script that replays it exactly (--record):
 // a header with the seed, the starting clock, the screen and the whole save the game started
-// from; then, frame by frame, the pointer as that frame saw it (`pointer down X Y`, `pointer up X Y`, `pointer cancel`),
+// from (and, as a comment, the save notice the player was shown, which a replay cannot show);
+// then, frame by frame, the pointer as that frame saw it (`pointer down X Y`, `pointer up X Y`, `pointer cancel`),
 // each frame's real duration (`frame SECONDS [COUNT]`), jumps of the wall clock when real time
 // ran ahead of the frames (`clock +SECONDS`), and how every full-screen ad ended (`ad end ...`);
 // at the end, `expect digest = HEX` with the save's digest when the player quit, so a replay

@@ -7,10 +7,9 @@
 
 class ScriptExcerpt {
 public:
-    // The longest part of a word an error message shows, in bytes before escaping.
+    // The longest excerpt of a word an error message shows, in bytes (an escaped byte counts 4).
     static constexpr std::size_t kMaxBytes = 60;
-    // The word's first kMaxBytes bytes (never half a UTF-8 character), control and stray
-    // non-UTF-8 bytes written as \xNN, and "..." when the word was cut.
+    // The word as engine::TextExcerpt shows it within kMaxBytes.
     static std::string Of(const std::string& word);
     // The excerpt between single quotes.
     static std::string Quoted(const std::string& word);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TextExcerpt.h"
+
 namespace engine {
 
 namespace {
@@ -25,23 +27,7 @@ AssetError::AssetError(std::string file, std::string field, const std::string& p
       field_(Quote(field, kFieldLength)) {}
 
 std::string AssetError::Quote(const std::string& text, std::size_t limit) {
-    std::string line = text.substr(0, limit + 1);
-    for (char& c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            c = ' ';
-        }
-    }
-    if (text.size() <= limit) {
-        return line;
-    }
-    std::size_t end = limit;
-    // Step back over UTF-8 continuation bytes so that the cut falls between characters.
-    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    line.resize(end);
-    return line + "...";
+    return TextExcerpt::Of(text, limit);
 }
 
 std::string AssetError::Quote(const nlohmann::json& value, std::size_t limit) {

@@ -21,8 +21,8 @@ public:
     // The field path inside the file, e.g. "units[3]"; empty for the whole file.
     const std::string& Field() const { return field_; }
 
-    // Text made fit to quote in a message: on one line (control characters become spaces) and
-    // cut to at most limit bytes (plus "...") without splitting a UTF-8 character.
+    // Text made fit to quote in a message: at most limit bytes on one line, as TextExcerpt
+    // writes it (control and stray bytes as \xNN, "..." where it was cut).
     static std::string Quote(const std::string& text, std::size_t limit = kQuoteLength);
     // A JSON value written compactly and quoted as above (invalid UTF-8 is replaced).
     static std::string Quote(const nlohmann::json& value, std::size_t limit = kQuoteLength);

@@ -740,4 +740,8 @@ std::optional<KeyValueStore::Notice> KeyValueStore::TakeNotice() {
     return notice;
 }
 
+std::optional<KeyValueStore::Notice> KeyValueStore::PendingNotice() {
+    return State().notice;
+}
+
 }  // namespace engine

@@ -106,6 +106,8 @@ public:
 
     // The notice waiting for the player, if any; it is handed out once.
     static std::optional<Notice> TakeNotice();
+    // The notice waiting for the player, left waiting (for a record of the run, not the player).
+    static std::optional<Notice> PendingNotice();
 };
 
 }  // namespace engine

@@ -112,11 +112,17 @@ TEST(AssetLimitsTest, QuotedValuesAreOneShortLine) {
     };
     const Case cases[] = {
         {"short", "short"},
-        {"two\nlines\r\tand a tab", "two lines  and a tab"},
+        {"two\nlines\r\tand a tab", "two\\x0Alines\\x0D\\x09and a tab"},
+        // Bytes that are not UTF-8 show as escapes; "\xE4\xB8" is half of a character.
+        {"\xFFok\xE4\xB8", "\\xFFok\\xE4\\xB8"},
+        {"\xE6\x88\x98", "\xE6\x88\x98"},
         {std::string(80, 'x'), std::string(80, 'x')},
         {std::string(81, 'x'), std::string(80, 'x') + "..."},
         // A cut never splits a character: "é" is two bytes, the 80th byte starts one.
         {std::string(79, 'x') + "\xC3\xA9" + "tail", std::string(79, 'x') + "..."},
+        // An escape counts its four bytes against the limit.
+        {std::string(77, 'x') + "\x01", std::string(77, 'x') + "..."},
+        {std::string(76, 'x') + "\x01", std::string(76, 'x') + "\\x01"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AssetError::Quote(c.text), c.quoted);
