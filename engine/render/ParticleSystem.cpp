@@ -27,16 +27,23 @@ std::uint32_t Scramble(std::uint32_t x) {
     return x;
 }
 
+// A number a float holds (the codec refuses one beyond its range).
+float ReadNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    float v = 0.0f;
+    FieldCodec<float>::Read(j, v, ctx, field);
+    return v;
+}
+
 // A number, or [min, max] with min <= max.
 ParticleSystem::Range ReadRange(const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
     if (j.is_number()) {
-        const float v = j.get<float>();
+        const float v = ReadNumber(j, ctx, field);
         return {v, v};
     }
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
         ctx.Fail(field, "expected a number or [min, max]");
     }
-    const ParticleSystem::Range r{j[0].get<float>(), j[1].get<float>()};
+    const ParticleSystem::Range r{ReadNumber(j[0], ctx, field + "[0]"), ReadNumber(j[1], ctx, field + "[1]")};
     if (!(r.min <= r.max)) {
         ctx.Fail(field, "the minimum is above the maximum");
     }
@@ -51,15 +58,6 @@ ParticleSystem::Range ReadRangeAtLeast(const nlohmann::json& j, LoadContext& ctx
         ctx.Fail(field, std::string("must be ") + (strictly ? "above " : "at least ") + std::to_string(lowest));
     }
     return r;
-}
-
-float ReadNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
-    float v = 0.0f;
-    FieldCodec<float>::Read(j, v, ctx, field);
-    if (!std::isfinite(v)) {
-        ctx.Fail(field, "expected a finite number");
-    }
-    return v;
 }
 
 Color ReadColor(const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
@@ -99,9 +97,10 @@ const bool particleSystemRegistered = ComponentRegistry::Register<ParticleSystem
             }
         })
         .Custom("rateOverTime", [](PS& s, const nlohmann::json& j, LoadContext& ctx, const std::string& f) {
+            // Particles a second; more than a system can hold would only be born to die.
             s.rateOverTime = ReadNumber(j, ctx, f);
-            if (s.rateOverTime < 0.0f) {
-                ctx.Fail(f, "must be at least 0");
+            if (s.rateOverTime < 0.0f || s.rateOverTime > 100000.0f) {
+                ctx.Fail(f, "must lie in 0..100000");
             }
         })
         .Custom("maxParticles", [](PS& s, const nlohmann::json& j, LoadContext& ctx, const std::string& f) {

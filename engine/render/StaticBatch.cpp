@@ -30,6 +30,17 @@ bool Translucent(const Material& m) {
            (m.GetRenderMode() == Material::RenderMode::Opaque && m.GetColor().a < 0.999f);
 }
 
+// The cell a coordinate falls in. A centre far out (or not a number, from a transform whose
+// values overflow) goes to the outermost cell rather than into an undefined conversion.
+long CellOf(float coordinate, float cellSize) {
+    constexpr double kFarthest = 1.0e9;
+    const double cell = std::floor(static_cast<double>(coordinate) / static_cast<double>(cellSize));
+    if (std::isnan(cell)) {
+        return 0;
+    }
+    return static_cast<long>(std::clamp(cell, -kFarthest, kFarthest));
+}
+
 }  // namespace
 
 void StaticBatch::Start() { pending_ = true; }
@@ -88,8 +99,8 @@ void StaticBatch::Build() {
             glm::vec3 centre;
             glm::vec3 half;
             Frustum::WorldBox(world, mesh->BoundsMin(), mesh->BoundsMax(), centre, half);
-            cx = static_cast<long>(std::floor(centre.x / cellSize_));
-            cz = static_cast<long>(std::floor(centre.z / cellSize_));
+            cx = CellOf(centre.x, cellSize_);
+            cz = CellOf(centre.z, cellSize_);
         }
         Group& g = groups[{materialIndex, cx, cz}];
         g.material = material;

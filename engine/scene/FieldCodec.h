@@ -4,6 +4,7 @@
 // EnumFromName, else by number), references to objects and components of the same file by
 // path, sprites and data assets by resource path, and lists of any of these. Later modules
 // add codecs by specialising FieldCodec for their own types.
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -29,6 +30,17 @@ template <typename T, typename Enable = void>
 struct FieldCodec;
 
 namespace detail {
+// A number for a floating-point field: one the field's type can hold (a float takes no more than
+// about 3.4e38; a larger one would turn into infinity and spoil every sum it enters).
+template <typename T>
+T ReadReal(const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
+        ctx.Fail(field, "number out of range");
+    }
+    return static_cast<T>(value);
+}
+
 template <int N>
 glm::vec<N, float> ReadVec(const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
     if (!j.is_array() || j.size() != N) {
@@ -39,7 +51,7 @@ glm::vec<N, float> ReadVec(const nlohmann::json& j, LoadContext& ctx, const std:
         if (!j[static_cast<size_t>(i)].is_number()) {
             ctx.Fail(field, "expected an array of " + std::to_string(N) + " numbers");
         }
-        v[i] = j[static_cast<size_t>(i)].get<float>();
+        v[i] = ReadReal<float>(j[static_cast<size_t>(i)], ctx, field);
     }
     return v;
 }
@@ -69,10 +81,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
             if (!fits) {
                 ctx.Fail(field, "number out of range");
             }
-        } else if (!j.is_number()) {
-            ctx.Fail(field, "expected a number");
+            out = j.get<T>();
+        } else {
+            if (!j.is_number()) {
+                ctx.Fail(field, "expected a number");
+            }
+            out = detail::ReadReal<T>(j, ctx, field);
         }
-        out = j.get<T>();
     }
 };
 

@@ -280,6 +280,12 @@ INSTANTIATE_TEST_SUITE_P(
         AuthoringFailure{"no step", R"({"children": [{"repeat": {"count": 3}}]})", "children[0].repeat"},
         AuthoringFailure{"short step", R"({"children": [{"repeat": {"count": 3, "step": [1, 0]}}]})",
                          "children[0].repeat.step"},
+        // Numbers a float cannot hold would place copies at infinity.
+        AuthoringFailure{"step beyond a float",
+                         R"({"children": [{"repeat": {"count": 3, "step": [16, 7777777777777777777777777777777777777777777777, 0]}}]})",
+                         "children[0].repeat.step"},
+        AuthoringFailure{"position beyond a float", R"({"children": [{"transform": {"position": [0, -3.5e38, 0]}}]})",
+                         "children[0].transform.position"},
         AuthoringFailure{"grid with one step", R"({"children": [{"repeat": {"count": [2, 2], "step": [1, 0, 0]}}]})",
                          "children[0].repeat.step"},
         AuthoringFailure{"grid too large",
