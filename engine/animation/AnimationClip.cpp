@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/resources/AssetError.h"
+#include "engine/resources/JsonNumber.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Transform.h"
 
@@ -94,7 +95,7 @@ void ReadKeys(const nlohmann::json& j, float length, LoadContext& ctx, const std
         }
         float v[4];
         for (size_t c = 0; c < 4; ++c) {
-            if (!key[c].is_number() || !std::isfinite(key[c].get<double>())) {
+            if (!FitsReal<float>(key[c])) {
                 ctx.Fail(where, "expected a key [time, x, y, z] of finite numbers");
             }
             v[c] = key[c].get<float>();
@@ -140,8 +141,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& json, const std::str
         }
     }
     AnimationClip clip;
-    if (!json.contains("length") || !json.at("length").is_number() || !std::isfinite(json.at("length").get<double>()) ||
-        json.at("length").get<double>() <= 0.0) {
+    if (!json.contains("length") || !FitsReal<float>(json.at("length")) || json.at("length").get<double>() <= 0.0) {
         ctx.Fail("length", "expected the clip's length in seconds, above 0");
     }
     clip.length_ = json.at("length").get<float>();

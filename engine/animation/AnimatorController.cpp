@@ -1,9 +1,9 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <cmath>
 #include <set>
 
 #include "engine/resources/DataAssets.h"
+#include "engine/resources/JsonNumber.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/LoadContext.h"
 
@@ -23,7 +23,7 @@ void CheckKeys(const nlohmann::json& j, const std::set<std::string>& allowed, Lo
 }
 
 float ReadNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& field, float minimum, const char* what) {
-    if (!j.is_number() || !std::isfinite(j.get<double>()) || j.get<double>() < minimum) {
+    if (!FitsReal<float>(j) || j.get<double>() < minimum) {
         ctx.Fail(field, std::string("expected ") + what);
     }
     return j.get<float>();

@@ -4,7 +4,6 @@
 // EnumFromName, else by number), references to objects and components of the same file by
 // path, sprites and data assets by resource path, and lists of any of these. Later modules
 // add codecs by specialising FieldCodec for their own types.
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 #include "engine/resources/DataAssets.h"
+#include "engine/resources/JsonNumber.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LoadContext.h"
@@ -30,15 +30,13 @@ template <typename T, typename Enable = void>
 struct FieldCodec;
 
 namespace detail {
-// A number for a floating-point field: one the field's type can hold (a float takes no more than
-// about 3.4e38; a larger one would turn into infinity and spoil every sum it enters).
+// A number for a floating-point field, refused when T cannot hold it.
 template <typename T>
 T ReadReal(const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
-    const double value = j.get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
+    if (!FitsReal<T>(j)) {
         ctx.Fail(field, "number out of range");
     }
-    return static_cast<T>(value);
+    return static_cast<T>(j.get<double>());
 }
 
 template <int N>

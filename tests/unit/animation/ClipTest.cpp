@@ -86,6 +86,9 @@ TEST_F(ClipTest, MalformedClipsNameTheFileAndTheField) {
         {R"({ "length": 1, "joints": {} })", "joints"},
         {R"({ "length": 1, "joints": { "A": { "rotation": [[0, 0, 0]] } } })", "joints.A.rotation[0]"},
         {R"({ "length": 1, "joints": { "A": { "rotation": [[0, 0, "x", 0]] } } })", "joints.A.rotation[0]"},
+        // Finite in the file but beyond what a float holds.
+        {R"({ "length": 1, "joints": { "A": { "position": [[0, 0, 1e39, 0]] } } })", "joints.A.position[0]"},
+        {R"({ "length": 1e39, "joints": { "A": { "rotation": [[0, 0, 0, 0]] } } })", "length"},
         {R"({ "length": 1, "joints": { "A": { "rotation": [[0, 0, 0, 0], [2, 0, 0, 0]] } } })", "joints.A.rotation[1]"},
         {R"({ "length": 1, "joints": { "A": { "position": [[0.5, 0, 0, 0], [0.2, 0, 0, 0]] } } })", "joints.A.position[1]"},
         {R"({ "length": 1, "joints": { "A": { "rotation": [] } } })", "joints.A.rotation"},

@@ -67,6 +67,7 @@ TEST_F(ControllerTest, MalformedControllersNameTheField) {
          "states[1].name"},
         {"{ " + params + R"(, "states": [ { "name": "Any", "clip": "Clips/Stand" } ] })", "states[0].name"},
         {"{ " + params + R"(, "states": [ { "name": "Stand", "clip": "Clips/Stand", "speed": -1 } ] })", "states[0].speed"},
+        {"{ " + params + R"(, "states": [ { "name": "Stand", "clip": "Clips/Stand", "speed": 1e39 } ] })", "states[0].speed"},
         {"{ " + params + ", " + states + R"(, "defaultState": "Sit" })", "defaultState"},
         {R"({ "parameters": { "Wave": "float" }, )" + states + " }", "parameters.Wave"},
         {"{ " + params + ", " + states + R"(, "transitions": [ { "from": "Any", "to": "Sit" } ] })", "transitions[0].to"},
