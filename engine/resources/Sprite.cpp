@@ -9,6 +9,7 @@
 #include <stb_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonNumber.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -92,7 +93,7 @@ void Sprite::ReadMeta() const {
     }
     const nlohmann::json& b = json["border"];
     if (!b.is_array() || b.size() != 4 ||
-        !std::all_of(b.begin(), b.end(), [](const nlohmann::json& v) { return v.is_number() && v.get<float>() >= 0; })) {
+        !std::all_of(b.begin(), b.end(), [](const nlohmann::json& v) { return FitsReal<float>(v) && v.get<double>() >= 0; })) {
         Log::Warn("sprite " + path_ + ": " + meta.filename().string() +
                    " border must be [left, bottom, right, top] in pixels; no border");
         return;

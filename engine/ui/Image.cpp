@@ -60,7 +60,9 @@ void ReadMaterial(Graphic& graphic, const nlohmann::json& j, LoadContext& ctx, c
         }
         for (const auto& [input, v] : value.items()) {
             if (v.is_number()) {
-                material->SetFloat(input, v.get<float>());
+                float number = 0.0f;
+                FieldCodec<float>::Read(v, number, ctx, field + ".inputs." + input);
+                material->SetFloat(input, number);
             } else {
                 glm::vec4 vector;
                 FieldCodec<glm::vec4>::Read(v, vector, ctx, field + ".inputs." + input);

@@ -80,7 +80,7 @@ TEST_F(SpriteTest, BorderComesFromEitherMetaFileName) {
 
 TEST_F(SpriteTest, MalformedMetaMeansNoBorderAndOneLine) {
     const char* metas[] = {R"({ "border": [1, 2, 3] })", R"({ "border": [1, 2, -3, 4] })", "{ not json",
-                           R"({ "border": "wide" })"};
+                           R"({ "border": "wide" })", R"({ "border": [1, 2, 1e39, 4] })"};
     int n = 0;
     for (const char* meta : metas) {
         const std::string path = "Sprites/BadMeta" + std::to_string(n++);
