@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/store/SaveFile.h"
 #include "engine/store/SaveSalvage.h"
 
@@ -96,21 +97,11 @@ const char* KindName(std::size_t index) {
     return names[index];
 }
 
-// A key as a log line can show it: bytes outside printable ASCII (a damaged key may hold any)
-// as \xNN.
-std::string Printable(const std::string& key) {
-    std::string shown;
-    for (const char c : key) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
+// A key or a problem as a log line can show it (a damaged key may hold any bytes): one line,
+// control and stray bytes as \xNN.
+std::string Printable(const std::string& text) {
+    constexpr std::size_t kShownBytes = 200;
+    return TextExcerpt::Of(text, kShownBytes);
 }
 
 std::string Count(std::size_t n, const char* one, const char* many) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/resources/AssetError.h"
 #include "engine/resources/DataAssets.h"
 #include "engine/store/KeyValueStore.h"
@@ -33,11 +34,15 @@ std::set<std::string>& ReportedKeys() {
     return keys;
 }
 
+// The most of a damaged value the log line shows, in bytes.
+constexpr std::size_t kDamagedExcerpt = 80;
+
 // Logs a stored value that does not parse, or that no part of the game can write (outside its
-// key's range), once per key and run.
+// key's range), once per key and run: one line, whatever bytes the value holds.
 void ReportDamaged(const std::string& key, const std::string& text) {
     if (ReportedKeys().insert(key).second) {
-        engine::Log::Warn("damaged stored value for key " + key + ": \"" + text + "\"; using the default");
+        engine::Log::Warn("damaged stored value for key " + key + ": \"" +
+                          engine::TextExcerpt::Of(text, kDamagedExcerpt) + "\"; using the default");
     }
 }
 

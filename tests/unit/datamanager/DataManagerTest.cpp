@@ -299,8 +299,9 @@ TEST_F(DataManagerTest, TheScreenSizeIsFixedAtTheFirstReadAndScaledByQuality) {
 
 struct DamagedCase {
     const char* key;
-    const char* text;
+    std::string text;
     bool (*readsDefault)();
+    std::string shown = text;  // the value as the log line quotes it
 };
 
 TEST_F(DataManagerTest, DamagedTextReadsAsTheDefaultAndIsReportedOnce) {
@@ -310,6 +311,10 @@ TEST_F(DataManagerTest, DamagedTextReadsAsTheDefaultAndIsReportedOnce) {
         {"SoundOn", "yes", [] { return DataManager::SoundOn(); }},
         {"StageGotTips2", "", [] { return !DataManager::GetStageGotTips(2); }},
         {"QuilityLevel", "Ultra", [] { return DataManager::_QuilityLevel() == QuilityLevel::Good; }},
+        // Whatever bytes a damaged value holds, the report stays one short line.
+        {"MergeTutorComplete", "Tr\nue\xFF", [] { return !DataManager::MergeTutorComplete(); }, "Tr\\x0Aue\\xFF"},
+        {"StageGotTips5", std::string(5000, '7') + "x", [] { return !DataManager::GetStageGotTips(5); },
+         std::string(80, '7') + "..."},
     };
     for (const DamagedCase& c : cases) {
         KeyValueStore::SetString(c.key, c.text);
@@ -317,7 +322,7 @@ TEST_F(DataManagerTest, DamagedTextReadsAsTheDefaultAndIsReportedOnce) {
         EXPECT_TRUE(c.readsDefault()) << c.key;
         const auto lines = engine::Log::TakeCollected();
         ASSERT_EQ(lines.size(), 1u) << c.key;
-        EXPECT_EQ(lines[0], std::string("damaged stored value for key ") + c.key + ": \"" + c.text +
+        EXPECT_EQ(lines[0], std::string("damaged stored value for key ") + c.key + ": \"" + c.shown +
                                 "\"; using the default");
         EXPECT_EQ(KeyValueStore::GetString(c.key), c.text);  // left for the game to overwrite
     }
