@@ -1,5 +1,6 @@
 #include "app/PlayRecorder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 
@@ -42,9 +43,7 @@ void PlayRecorder::WriteHeader(std::uint32_t seed, double clock, int screenWidth
     // save the game went on with and shows no notice, so the words are kept for the reader.
     if (const auto notice = engine::KeyValueStore::PendingNotice()) {
         std::string words = SaveNotice::Message(*notice);
-        for (char& c : words) {
-            c = c == '\n' ? ' ' : c;
-        }
+        std::replace(words.begin(), words.end(), '\n', ' ');
         out_ << "# The game started with this notice, which the replay does not show: " << words << "\n";
     }
     out_ << "seed " << seed << "\n"
